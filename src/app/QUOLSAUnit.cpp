@@ -16,6 +16,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/FileContents.h"
 #include "platform/FilePath.h"
+#include "platform/InputMethod.h"
 #include "viewer/PdfViewCtrl.h"
 
 #include <wx/button.h>
@@ -187,7 +188,8 @@ void TForm68::CreateControls() {
   Edit1->SetHint(ToWx("エクスプローラーから PDF をドラッグ・ドロップ"));
   Edit1->DisableFocusFromKeyboard();
   Button13 = MakeButton(Panel1, "QUOLSA", {142, 49, 71, 25}, true);
-  Edit2 = MakeEdit(Panel1, "1", {4, 52, 45, 24}, wxTE_CENTRE);
+  // Enter reaches the page box's key handler only when the box asks for it (Windows).
+  Edit2 = MakeEdit(Panel1, "1", {4, 52, 45, 24}, wxTE_CENTRE | wxTE_PROCESS_ENTER);
   Edit3 = MakeEdit(Panel1, "25.4", {48, 25, 92, 24}, wxTE_CENTRE);
   Button14 = MakeButton(Panel1, "MENU", {214, 49, 39, 25}, true);
   Label1 = new wxStaticText(Panel1, wxID_ANY, "Label1", FromDIP(wxPoint(55, 53)));
@@ -218,6 +220,12 @@ void TForm68::CreateControls() {
   // Bound last, so it sees a key before the digit filter does.
   Edit2->Bind(wxEVT_CHAR, DigitsOnly);
   Edit2->Bind(wxEVT_CHAR, &TForm68::Edit2KeyPress, this);
+  // Page numbers and scales are typed in plain digits.
+  for (wxTextCtrl* Edit : {Edit2, Edit3})
+    Edit->Bind(wxEVT_SET_FOCUS, [Edit](wxFocusEvent& Event) {
+      platform::SwitchOffInputMethod(Edit->GetHandle());
+      Event.Skip();
+    });
 }
 
 void TForm68::CreatePopupMenu() {
@@ -486,7 +494,7 @@ void TForm68::Button14Click(wxCommandEvent&) {
 }
 
 void TForm68::Edit2KeyPress(wxKeyEvent& Event) {
-  if (Event.GetKeyCode() != WXK_RETURN) {
+  if (Event.GetKeyCode() != WXK_RETURN && Event.GetKeyCode() != WXK_NUMPAD_ENTER) {
     Event.Skip();
     return;
   }

@@ -7,6 +7,7 @@ void SendWheelNotch(bool TowardUser);
 // X key symbols of the modifier keys (the X headers' names clash with the program's controls).
 constexpr unsigned long KeyShift = 0xFFE1;   // XK_Shift_L
 constexpr unsigned long KeyControl = 0xFFE3; // XK_Control_L
+constexpr unsigned long KeyKeypadEnter = 0xFF8D; // XK_KP_Enter
 
 // Presses or releases a key by its X key symbol.
 void SendKey(unsigned long KeySym, bool Down);
