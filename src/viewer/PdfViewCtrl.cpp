@@ -3,6 +3,7 @@
 #include "viewer/ClientRect.h"
 #include "viewer/OffscreenSurface.h"
 #include "viewer/PageImage.h"
+#include "viewer/SystemColors.h"
 
 #include <algorithm>
 #include <utility>
@@ -281,7 +282,7 @@ void TPdfControl::SetColor(TColor Value) {
 }
 
 TColor TPdfControl::EffectivePageColor() const {
-  return FPageColor == clDefault ? FColor : FPageColor;
+  return ColorToRGB(FPageColor == clDefault ? FColor : FPageColor);
 }
 
 // Form events -------------------------------------------------------------------------------------
@@ -299,7 +300,11 @@ void TPdfControl::HandleFormInvalidate(TPdfDocument*, TPdfPage* Page, const TPdf
 }
 
 void TPdfControl::HandleFormOutputSelectedRect(TPdfDocument*, TPdfPage*, const TPdfRect& PageRect) {
-  FFormOutputSelectedRects.push_back(PageRect);
+  // Every drawing of the field reports its selection again (each piece of the page image, each
+  // paint at high zoom); the list holds each rectangle once, so it is blended once.
+  if (std::find(FFormOutputSelectedRects.begin(), FFormOutputSelectedRects.end(), PageRect) ==
+      FFormOutputSelectedRects.end())
+    FFormOutputSelectedRects.push_back(PageRect);
 }
 
 void TPdfControl::HandleFormGetCurrentPage(TPdfDocument*, TPdfPage*& Page) {

@@ -1,9 +1,14 @@
 // Filling form fields in the viewer through the X server: typing into a text field, its clipboard
-// keys, the keys the field keeps from the view, the cursor over fields and the focus leaving.
+// keys, the keys the field keeps from the view, the cursor over fields and the focus leaving, a
+// press on a check box, and the field's selection drawn over the page.
 #include "ViewerTestSupport.h"
 #include "XClipboard.h"
 
 #include "engine/PdfUnicode.h"
+#include "viewer/ClientRect.h"
+
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -132,6 +137,85 @@ TEST_F(ViewerForm, LosingTheFocusEndsTheFieldsEditing) {
   Input.Text("q");
   PumpEvents(60);
   EXPECT_EQ(FieldText(), "");
+}
+
+// The check box of form-text.pdf's second page, fitted into 400 x 300 like form-fields.pdf; below
+// it the line "Hello World".
+constexpr TPoint CheckBox{130, 140};
+
+TEST_F(ViewerForm, APressTheCheckBoxTakesStartsNoTextDrag) {
+  MakeViewer(400, 300);
+  Load("form-text.pdf");
+  Viewer->SetPageIndex(1);
+  Settle();
+  ASSERT_EQ(Utf16ToUtf8(Viewer->CurrentPage()->ReadText(0, 11)), "Hello World");
+  // Pressed on the check box, dragged over the page's text and released there.
+  MoveTo(CheckBox);
+  Press();
+  MoveTo(CharCentre(5));
+  MoveTo(CharCentre(10));
+  Release();
+  EXPECT_TRUE(IsBlackPixel(Shot().At(CheckBox.X, CheckBox.Y))) << "the box took the press";
+  EXPECT_EQ(Viewer->SelLength(), 0) << Utf16ToUtf8(Viewer->SelText());
+  const TXClipboardOwner Other("kept");
+  Key('C', wxMOD_CONTROL);
+  EXPECT_EQ(ReadXClipboard(), "kept");
+  // A press beside the box still drags.
+  DragFromTo(CharCentre(0), CharCentre(4));
+  EXPECT_EQ(Utf16ToUtf8(Viewer->SelText()), "Hello");
+}
+
+// The selection colour blended once at 127/255 over white paper: red 152, green 198, blue 254;
+// twice, red falls to 101.
+bool IsOnceBlendedPaper(std::uint32_t Pixel) {
+  const auto Near = [](std::uint32_t Channel, int Want) {
+    return std::abs(int(Channel) - Want) <= 4;
+  };
+  return Near(Pixel >> 16 & 0xFF, 152) && Near(Pixel >> 8 & 0xFF, 198) && Near(Pixel & 0xFF, 254);
+}
+
+TEST_F(ViewerForm, TheFieldsSelectionIsBlendedOnceHoweverOftenThePageIsDrawn) {
+  ShowForm();
+  ClickIntoField();
+  // Between the two letters, spaces: selected paper right of the black square under the field.
+  Input.Text(("W" + std::string(30, ' ') + "W").c_str());
+  PumpEvents(60);
+  Viewer->SelectAllFormText();
+  const TPdfPoint InSpaces{110, 215};
+  struct TStep {
+    const char* What;
+    std::function<void()> Change;
+  } Steps[] = {
+      {"selected", [] {}},
+      {"repainted", [this] { Viewer->Refresh(); }},
+      {"zoomed", [this] { Viewer->SetScaleMode(smZoom); }},
+      {"zoomed further", [this] { Viewer->SetZoomPercentage(150); }},
+      {"scrolled", [this] { Viewer->ScrollContent(0, 10, false); }},
+      {"turned", [this] { Viewer->SetRotation(pr90Clockwise); }},
+      {"resized", [this] { Frame->SetClientSize(380, 280); }},
+      // Drawn straight from the engine at every paint.
+      {"at high zoom",
+       [this] {
+         Viewer->SetRotation(prNormal);
+         Viewer->SetZoomPercentage(1500);
+       }},
+      {"scrolled at high zoom", [this] { Viewer->ScrollContent(0, 10, false); }},
+      {"scrolled again", [this] { Viewer->ScrollContent(10, 0, false); }},
+  };
+  for (const TStep& Step : Steps) {
+    Step.Change();
+    Settle();
+    TPoint At = Viewer->PageToDevice(InSpaces.X, InSpaces.Y);
+    if (!PtInRect({0, 0, 300, 200}, At.X, At.Y)) {
+      const TRect Page = Viewer->GetPageRect();
+      Viewer->ScrollContentTo(At.X - Page.Left - 150, At.Y - Page.Top - 100, false);
+      Settle();
+      At = Viewer->PageToDevice(InSpaces.X, InSpaces.Y);
+    }
+    const std::uint32_t Pixel = Shot().At(At.X, At.Y);
+    EXPECT_TRUE(IsOnceBlendedPaper(Pixel))
+        << Step.What << " " << ColourText(Pixel) << " at " << At.X << "," << At.Y;
+  }
 }
 
 TEST_F(ViewerForm, WithoutFormEventsTheFieldIsOnlyPaper) {
