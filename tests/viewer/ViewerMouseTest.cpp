@@ -1,6 +1,6 @@
 // The mouse on the viewer, through the X server: dragging over text, double and triple clicks,
 // copying to the X clipboard, scrolling by itself while a drag is above the control, the cursor
-// and web links.
+// and web links, also on a page turned a quarter.
 #include "TextFixture.h"
 #include "ViewerTestSupport.h"
 #include "XClipboard.h"
@@ -202,6 +202,73 @@ TEST_F(ViewerMouse, TextInARectangle) {
   EXPECT_EQ(Utf16ToUtf8(Viewer->GetTextInRect(Line)), "Hello World");
   Viewer->Close();
   EXPECT_EQ(Utf16ToUtf8(Viewer->GetTextInRect(Line)), "");
+}
+
+// Overlays blended at 127/255 leave their tint on paper, ink and edges alike: the highlight (red
+// 254, blue 50) makes red about 100 above blue, the selection (red 50, blue 254) blue about 100
+// above red.
+int RedOverBlue(std::uint32_t Pixel) {
+  return int(Pixel >> 16 & 0xFF) - int(Pixel & 0xFF);
+}
+
+// A page shown turned by a quarter either way: the mouse picks characters, words, lines and links
+// where the turned page shows them, and the overlays cover them there.
+TEST_F(ViewerMouse, OnAPageTurnedAQuarterEveryMouseRuleHolds) {
+  ShowText();
+  std::vector<std::string> Clicked;
+  Viewer->SetOnWebLinkClick([&](TPdfControl&, const std::string& U) { Clicked.push_back(U); });
+  for (const TPdfPageRotation Turn : {pr90Clockwise, pr90CounterClockwide}) {
+    Viewer->SetRotation(Turn);
+    Settle();
+    SCOPED_TRACE(Turn);
+    ASSERT_LT(Viewer->GetPageRect().Right - Viewer->GetPageRect().Left, 300) << "shown upright";
+
+    DragFromTo(CharCentre(0), CharCentre(10));
+    EXPECT_EQ(Selected(), "Hello World");
+    TScreenShot S = Shot();
+    EXPECT_LT(RedOverBlue(S.At(CharCentre(6).X, CharCentre(6).Y)), -60) << "the selection shows";
+    EXPECT_EQ(RedOverBlue(S.At(CharCentre(Line2Start + 2).X, CharCentre(Line2Start + 2).Y)), 0);
+
+    // The anchor character alone: selected only when the pointer left its box between press and
+    // release. Before the "H" on its line, the nearest character is still the "H". (Presses at
+    // one place wait out the double-click time.)
+    const TPdfRect HBox = Viewer->CurrentPage()->GetCharBox(0);
+    const TPoint BeforeH = Viewer->PageToDevice(HBox.Left - 4, (HBox.Top + HBox.Bottom) / 2);
+    PumpEvents(DoubleClickTime() + 150);
+    DragFromTo(CharCentre(0), BeforeH);
+    EXPECT_EQ(Selected(), "H") << "dragged out of the box";
+    PumpEvents(DoubleClickTime() + 150);
+    DragFromTo(CharCentre(0), CharCentre(0));
+    EXPECT_EQ(Selected(), "") << "pressed and released in the box";
+
+    const TPoint Hello = CharCentre(Line3Start + 8);
+    DoubleClickAt(Hello);
+    EXPECT_EQ(Selected(), "HELLO");
+    ClickAt(Hello);
+    EXPECT_EQ(Selected(), Utf16ToUtf8(Line3));
+    PumpEvents(DoubleClickTime() + 150);
+
+    const TPoint OnUrl = CharCentre(UrlStart + 5);
+    std::string Found;
+    EXPECT_TRUE(Viewer->IsWebLinkAt(OnUrl.X, OnUrl.Y, Found));
+    EXPECT_EQ(Found, Url);
+    EXPECT_FALSE(Viewer->IsWebLinkAt(CharCentre(Line2Start + 1).X, CharCentre(Line2Start + 1).Y));
+    MoveTo(OnUrl);
+    EXPECT_EQ(Viewer->Cursor(), crHandPoint);
+    Clicked.clear();
+    ClickAt(OnUrl);
+    EXPECT_EQ(Clicked, std::vector<std::string>{Url});
+
+    Viewer->HightlightText("hello", false, true);
+    S = Shot();
+    EXPECT_GT(RedOverBlue(S.At(CharCentre(Line3Start + 2).X, CharCentre(Line3Start + 2).Y)), 60)
+        << "a match is highlighted";
+    EXPECT_EQ(RedOverBlue(S.At(CharCentre(Line3Start + 14).X, CharCentre(Line3Start + 14).Y)), 0)
+        << "\"Helloworld\" is no whole-word match";
+    Viewer->ClearHighlightText();
+    S = Shot();
+    EXPECT_EQ(RedOverBlue(S.At(CharCentre(Line3Start + 2).X, CharCentre(Line3Start + 2).Y)), 0);
+  }
 }
 
 TEST_F(ViewerMouse, ClosingTheWindowDuringADragStopsItsTimers) {
