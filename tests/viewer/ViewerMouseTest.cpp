@@ -9,6 +9,7 @@
 
 #include "engine/PdfUnicode.h"
 
+#include <functional>
 #include <wx/settings.h>
 
 namespace {
@@ -129,6 +130,84 @@ TEST_F(ViewerMouse, DragAboveTheControlScrollsUpTickByTickUntilTheTop) {
   PumpEvents(400);
   Release();
   EXPECT_EQ(Viewer->VertScrollBar().Position(), 110);
+}
+
+// Beyond the left or right edge the view scrolls sideways, one axis a tick: left of the control
+// and above it at once, only the horizontal position moves.
+TEST_F(ViewerMouse, DragBesideTheControlScrollsSidewaysTickByTick) {
+  MakeViewer(400, 300);
+  Load("text.pdf");
+  Viewer->SetScaleMode(smZoom);
+  Viewer->SetZoomPercentage(300); // 1200 x 800 pixels: both bars
+  Settle();
+  Viewer->ScrollContentTo(100, 110, false);
+  Settle();
+  const auto Follow = [this](const std::function<int()>& Position, int Until) {
+    std::vector<int> Positions;
+    PumpUntil(
+        [&] {
+          const int P = Position();
+          if (Positions.empty() || Positions.back() != P)
+            Positions.push_back(P);
+          return P == Until;
+        },
+        3000);
+    return Positions;
+  };
+  const auto Horz = [this] { return Viewer->HorzScrollBar().Position(); };
+  MoveTo(100, 150);
+  Press();
+  MoveTo(-30, -30);
+  EXPECT_EQ(Follow(Horz, 0), (std::vector<int>{100, 75, 50, 25, 0}));
+  PumpEvents(150);
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 110) << "the horizontal axis goes first";
+  const int Last = Viewer->HorzScrollBar().Maximum() - Viewer->HorzScrollBar().Page() + 1;
+  MoveTo(430, 150);
+  const std::vector<int> Right = Follow(Horz, Last);
+  Release();
+  ASSERT_GE(Right.size(), 3u);
+  EXPECT_EQ(Right[1] - Right[0], 25);
+  EXPECT_EQ(Right.back(), Last) << "until the right end";
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 110);
+  EXPECT_GT(Viewer->SelLength(), 0);
+  // Released, nothing moves any more.
+  Viewer->ScrollContentTo(100, 110, false);
+  PumpEvents(200);
+  EXPECT_EQ(Horz(), 100);
+}
+
+// The pointer taken away mid-drag (a menu or another window capturing it) ends the drag: moves
+// with the button still down select nothing more, the view stops scrolling, the release changes
+// nothing.
+TEST_F(ViewerMouse, LosingThePointerMidDragEndsTheDrag) {
+  MakeViewer(400, 300);
+  wxWindow* Other = AddButtonBelow();
+  Load("text.pdf");
+  Viewer->SetScaleMode(smZoom);
+  Viewer->SetZoomPercentage(300);
+  Settle();
+  Viewer->ScrollContentTo(0, 110, false);
+  Settle();
+  MoveTo(CharCentre(0));
+  Press();
+  MoveTo(CharCentre(4));
+  ASSERT_EQ(Selected(), "Hello");
+  Other->CaptureMouse();
+  PumpEvents(30);
+  Other->ReleaseMouse();
+  PumpEvents(30);
+  MoveTo(CharCentre(8));
+  EXPECT_EQ(Selected(), "Hello") << "no drag after the capture went";
+  MoveTo(100, -30);
+  PumpEvents(200);
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 110) << "no auto-scroll";
+  MoveTo(CharCentre(9));
+  Release();
+  EXPECT_EQ(Selected(), "Hello");
+  // The next press drags again.
+  PumpEvents(DoubleClickTime() + 150);
+  DragFromTo(CharCentre(6), CharCentre(8));
+  EXPECT_EQ(Selected(), "Wor");
 }
 
 TEST_F(ViewerMouse, DragBelowAFullyVisiblePageScrollsNothing) {
