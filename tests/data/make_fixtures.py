@@ -191,7 +191,7 @@ def text_pages():
 def form_fields(name="form-fields.pdf", words=None):
     """Two pages of 200 x 300 points; the second holds an empty text field "Name" at (20, 200) to
     (180, 230) and a check box "Agree" at (20, 150) to (40, 170), and, with words, that line of
-    Helvetica 20 from (20, 100)."""
+    Helvetica 20 from (20, 100) and a list box "Pick" of six items at (100, 140) to (180, 180)."""
     pdf = Pdf()
     catalog = pdf.reserve()
     tree = pdf.reserve()
@@ -204,11 +204,16 @@ def form_fields(name="form-fields.pdf", words=None):
                              b"0 g 4 4 12 12 re f\n")
     unchecked = pdf.add_stream("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", b"")
     contents = pdf.add_stream("", SQUARE)
-    second_contents, resources = contents, ""
+    second_contents, resources, fields = contents, "", [text_field, check_box]
     if words:
         second_contents = pdf.add_stream(
             "", SQUARE + b"BT 0 g /F1 20 Tf 20 100 Td (%s) Tj ET\n" % words.encode())
         resources = " /Resources << /Font << /F1 %d 0 R >> >>" % font
+        fields.append(pdf.add(
+            "<< /Type /Annot /Subtype /Widget /FT /Ch /T (Pick) /Opt [(one) (two) (three) (four) "
+            "(five) (six)] /V (one) /F 4 /Rect [100 140 180 180] /P %d 0 R /DA (/Helv 12 Tf 0 g) >>"
+            % second))
+    annots = " ".join("%d 0 R" % f for f in fields)
     pdf.set(text_field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Name) /V () /F 4 "
             "/Rect [20 200 180 230] /P %d 0 R /DA (/Helv 12 Tf 0 g) >>" % second)
     pdf.set(check_box, "<< /Type /Annot /Subtype /Widget /FT /Btn /T (Agree) /V /Off /AS /Off "
@@ -217,11 +222,11 @@ def form_fields(name="form-fields.pdf", words=None):
     pdf.set(first, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R >>"
             % (tree, contents))
     pdf.set(second, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R%s "
-            "/Annots [%d 0 R %d 0 R] >>" % (tree, second_contents, resources, text_field, check_box))
+            "/Annots [%s] >>" % (tree, second_contents, resources, annots))
     pdf.set(tree, "<< /Type /Pages /Kids [%d 0 R %d 0 R] /Count 2 >>" % (first, second))
-    pdf.set(catalog, "<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%d 0 R %d 0 R] "
+    pdf.set(catalog, "<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%s] "
             "/DA (/Helv 12 Tf 0 g) /DR << /Font << /Helv %d 0 R >> >> >> >>"
-            % (tree, text_field, check_box, font))
+            % (tree, annots, font))
     pdf.write(name, "/Root %d 0 R" % catalog)
 
 

@@ -4,6 +4,8 @@
 #include "ViewerTestSupport.h"
 #include "XClipboard.h"
 
+#include "PointerInput.h"
+
 #include "engine/PdfUnicode.h"
 #include "viewer/ClientRect.h"
 
@@ -216,6 +218,56 @@ TEST_F(ViewerForm, TheFieldsSelectionIsBlendedOnceHoweverOftenThePageIsDrawn) {
     EXPECT_TRUE(IsOnceBlendedPaper(Pixel))
         << Step.What << " " << ColourText(Pixel) << " at " << At.X << "," << At.Y;
   }
+}
+
+// The right button goes to the form filler as well: a right click in the text field gives it the
+// focus; on the page's text it leaves the text selection alone.
+TEST_F(ViewerForm, TheRightButtonFocusesAFieldAndLeavesTheSelection) {
+  MakeViewer(400, 300);
+  Load("form-text.pdf");
+  Viewer->SetPageIndex(1);
+  Settle();
+  DragFromTo(CharCentre(0), CharCentre(4));
+  ASSERT_EQ(Utf16ToUtf8(Viewer->SelText()), "Hello");
+  const auto RightClickAt = [this](TPoint P) {
+    MoveTo(P);
+    SendButton(3, true);
+    PumpEvents(30);
+    SendButton(3, false);
+    PumpEvents(60);
+  };
+  RightClickAt(CharCentre(8));
+  EXPECT_EQ(Utf16ToUtf8(Viewer->SelText()), "Hello");
+  RightClickAt({200, 85});
+  Input.Text("ab");
+  PumpEvents(60);
+  EXPECT_EQ(FieldText(), "ab");
+  EXPECT_EQ(Viewer->SelLength(), 0) << "the field's focus cleared the selection";
+}
+
+// A wheel notch over the focused list box scrolls the list, not the view, and goes on to the
+// window around the viewer; elsewhere the notch scrolls the view.
+TEST_F(ViewerForm, AWheelNotchTheListBoxTakesLeavesTheView) {
+  MakeViewer(400, 300);
+  Load("form-text.pdf");
+  Viewer->SetPageIndex(1);
+  Viewer->SetScaleMode(smZoom); // 267 x 400 pixels: a vertical bar
+  Settle();
+  ASSERT_TRUE(Viewer->VertScrollBar().Shown());
+  int ParentNotches = 0;
+  Frame->Bind(wxEVT_MOUSEWHEEL, [&](wxMouseEvent&) { ++ParentNotches; });
+  const TPoint List = Viewer->PageToDevice(140, 150);
+  ClickAt(List);
+  MoveTo(List);
+  SendWheelNotch(true);
+  PumpEvents(60);
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 0) << "the list box took the notch";
+  EXPECT_EQ(ParentNotches, 1);
+  MoveTo(CharCentre(4));
+  SendWheelNotch(true);
+  PumpEvents(60);
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 101) << "to the end of the view";
+  EXPECT_EQ(ParentNotches, 1);
 }
 
 TEST_F(ViewerForm, WithoutFormEventsTheFieldIsOnlyPaper) {
