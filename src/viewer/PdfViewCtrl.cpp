@@ -67,7 +67,9 @@ TPdfControl::~TPdfControl() {
 // Loading ---------------------------------------------------------------------------------------
 
 template <typename TLoad> void TPdfControl::LoadWith(TLoad&& Load) {
-  DropPageImage(); // its page goes with the old content
+  // The page image and the focused field's selection go with the old content.
+  DropPageImage();
+  FFormOutputSelectedRects.clear();
   try {
     Load();
   } catch (...) {
@@ -120,6 +122,7 @@ void TPdfControl::CompleteLoad() {
 
 void TPdfControl::Close() {
   DropPageImage();
+  FFormOutputSelectedRects.clear();
   FDocument->Close();
   FPageIndex = 0;
   FFormFieldFocused = false;

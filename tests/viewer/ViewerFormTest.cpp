@@ -218,6 +218,12 @@ TEST_F(ViewerForm, TheFieldsSelectionIsBlendedOnceHoweverOftenThePageIsDrawn) {
     EXPECT_TRUE(IsOnceBlendedPaper(Pixel))
         << Step.What << " " << ColourText(Pixel) << " at " << At.X << "," << At.Y;
   }
+  // Another page shows no trace of the field's selection.
+  Viewer->SetZoomPercentage(100);
+  Viewer->SetPageIndex(0);
+  Settle();
+  const TPoint At = Viewer->PageToDevice(InSpaces.X, InSpaces.Y);
+  EXPECT_TRUE(IsWhitePixel(Shot().At(At.X, At.Y))) << ColourText(Shot().At(At.X, At.Y));
 }
 
 // The right button goes to the form filler as well: a right click in the text field gives it the
@@ -268,6 +274,39 @@ TEST_F(ViewerForm, AWheelNotchTheListBoxTakesLeavesTheView) {
   PumpEvents(60);
   EXPECT_EQ(Viewer->VertScrollBar().Position(), 101) << "to the end of the view";
   EXPECT_EQ(ParentNotches, 1);
+}
+
+// A field focused with text selected in it belongs to its document: another document loaded, or
+// the document closed and opened again, shows no trace of that selection, and the mouse selects the
+// new page's text.
+TEST_F(ViewerForm, ANewDocumentForgetsTheFocusedFieldAndItsSelection) {
+  for (const bool CloseFirst : {false, true}) {
+    SCOPED_TRACE(CloseFirst);
+    if (!Viewer)
+      ShowForm();
+    else {
+      Viewer->LoadFromFile(Fixture("form-fields.pdf"));
+      Viewer->SetPageIndex(1);
+      Settle();
+    }
+    ClickIntoField();
+    Input.Text(("W" + std::string(30, ' ') + "W").c_str());
+    PumpEvents(60);
+    Viewer->SelectAllFormText();
+    Settle();
+    if (CloseFirst) {
+      Viewer->Close();
+      Settle();
+    }
+    Load("one-page.pdf");
+    // Where the field's selected spaces were: paper again.
+    const TPoint At = Viewer->PageToDevice(110, 215);
+    EXPECT_TRUE(IsWhitePixel(Shot().At(At.X, At.Y))) << ColourText(Shot().At(At.X, At.Y));
+    Load("text.pdf");
+    PumpEvents(DoubleClickTime() + 150);
+    DragFromTo(CharCentre(0), CharCentre(4));
+    EXPECT_EQ(Utf16ToUtf8(Viewer->SelText()), "Hello");
+  }
 }
 
 TEST_F(ViewerForm, WithoutFormEventsTheFieldIsOnlyPaper) {

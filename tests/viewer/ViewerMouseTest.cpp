@@ -10,7 +10,6 @@
 #include "engine/PdfUnicode.h"
 
 #include <functional>
-#include <wx/settings.h>
 
 namespace {
 
@@ -21,10 +20,6 @@ protected:
     Load("text.pdf");
   }
   std::string Selected() { return Utf16ToUtf8(Viewer->SelText()); }
-  static int DoubleClickTime() {
-    const int Time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-    return Time > 0 ? Time : 500;
-  }
 };
 
 TEST_F(ViewerMouse, DragSelectsALineAndCtrlCCopiesItForOtherPrograms) {
