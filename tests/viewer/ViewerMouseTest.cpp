@@ -137,7 +137,7 @@ TEST_F(ViewerMouse, DragBesideTheControlScrollsSidewaysTickByTick) {
   Settle();
   Viewer->ScrollContentTo(100, 110, false);
   Settle();
-  const auto Follow = [this](const std::function<int()>& Position, int Until) {
+  const auto Follow = [](const std::function<int()>& Position, int Until) {
     std::vector<int> Positions;
     PumpUntil(
         [&] {
@@ -146,7 +146,7 @@ TEST_F(ViewerMouse, DragBesideTheControlScrollsSidewaysTickByTick) {
             Positions.push_back(P);
           return P == Until;
         },
-        3000);
+        10000); // some thirty ticks to the right end, on a loaded machine too
     return Positions;
   };
   const auto Horz = [this] { return Viewer->HorzScrollBar().Position(); };
