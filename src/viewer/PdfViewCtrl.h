@@ -124,7 +124,8 @@ public:
   void SetOnWebLinkClick(TPdfControlWebLinkClickEvent Value) { FOnWebLinkClick = std::move(Value); }
   const TPdfControlNotifyEvent& OnPageChange() const { return FOnPageChange; }
   void SetOnPageChange(TPdfControlNotifyEvent Value) { FOnPageChange = std::move(Value); }
-  // Raised at the end of every paint; the host draws over the finished picture on Canvas().
+  // Raised at the end of every paint; the host draws over the finished picture on Canvas(), which
+  // is the off-screen picture when the paint puts one together.
   const TPdfControlNotifyEvent& OnPaint() const { return FOnPaint; }
   void SetOnPaint(TPdfControlNotifyEvent Value) { FOnPaint = std::move(Value); }
   // The drawing canvas while OnPaint runs, else null.

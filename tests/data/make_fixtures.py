@@ -188,9 +188,10 @@ def text_pages():
     pdf.write("text-pages.pdf", "/Root %d 0 R" % root)
 
 
-def form_fields():
+def form_fields(name="form-fields.pdf", words=None):
     """Two pages of 200 x 300 points; the second holds an empty text field "Name" at (20, 200) to
-    (180, 230) and a check box "Agree" at (20, 150) to (40, 170)."""
+    (180, 230) and a check box "Agree" at (20, 150) to (40, 170), and, with words, that line of
+    Helvetica 20 from (20, 100) and a list box "Pick" of six items at (100, 140) to (180, 180)."""
     pdf = Pdf()
     catalog = pdf.reserve()
     tree = pdf.reserve()
@@ -203,6 +204,16 @@ def form_fields():
                              b"0 g 4 4 12 12 re f\n")
     unchecked = pdf.add_stream("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", b"")
     contents = pdf.add_stream("", SQUARE)
+    second_contents, resources, fields = contents, "", [text_field, check_box]
+    if words:
+        second_contents = pdf.add_stream(
+            "", SQUARE + b"BT 0 g /F1 20 Tf 20 100 Td (%s) Tj ET\n" % words.encode())
+        resources = " /Resources << /Font << /F1 %d 0 R >> >>" % font
+        fields.append(pdf.add(
+            "<< /Type /Annot /Subtype /Widget /FT /Ch /T (Pick) /Opt [(one) (two) (three) (four) "
+            "(five) (six)] /V (one) /F 4 /Rect [100 140 180 180] /P %d 0 R /DA (/Helv 12 Tf 0 g) >>"
+            % second))
+    annots = " ".join("%d 0 R" % f for f in fields)
     pdf.set(text_field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Name) /V () /F 4 "
             "/Rect [20 200 180 230] /P %d 0 R /DA (/Helv 12 Tf 0 g) >>" % second)
     pdf.set(check_box, "<< /Type /Annot /Subtype /Widget /FT /Btn /T (Agree) /V /Off /AS /Off "
@@ -210,13 +221,13 @@ def form_fields():
             % (second, checked, unchecked))
     pdf.set(first, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R >>"
             % (tree, contents))
-    pdf.set(second, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R "
-            "/Annots [%d 0 R %d 0 R] >>" % (tree, contents, text_field, check_box))
+    pdf.set(second, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R%s "
+            "/Annots [%s] >>" % (tree, second_contents, resources, annots))
     pdf.set(tree, "<< /Type /Pages /Kids [%d 0 R %d 0 R] /Count 2 >>" % (first, second))
-    pdf.set(catalog, "<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%d 0 R %d 0 R] "
+    pdf.set(catalog, "<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%s] "
             "/DA (/Helv 12 Tf 0 g) /DR << /Font << /Helv %d 0 R >> >> >> >>"
-            % (tree, text_field, check_box, font))
-    pdf.write("form-fields.pdf", "/Root %d 0 R" % catalog)
+            % (tree, annots, font))
+    pdf.write(name, "/Root %d 0 R" % catalog)
 
 
 # The standard security handler with RC4, revisions 2 (40-bit key) and 3 (128-bit key).
@@ -539,6 +550,7 @@ if __name__ == "__main__":
     text()
     text_pages()
     form_fields()
+    form_fields("form-text.pdf", "Hello World")
     encrypted("encrypted-rc4-40.pdf", 2)
     encrypted("encrypted-rc4-128.pdf", 3)
     damaged()
