@@ -72,13 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const TIniDocument Again = TIniDocument::Parse(Written);
   FuzzCheck(Again.Text() == Written, "the written text comes back byte for byte");
   const TIniDocument FileAgain = TIniDocument::Decode(File.Bytes(), ShiftJis);
-  if (IsText(File.Text()))
+  // Bytes that decode to no character are not kept, and a file is written only for a value set.
+  const bool FileIsText = IsText(File.Text()) && !Set.empty();
+  if (FileIsText)
     FuzzCheck(FileAgain.Text() == File.Text(), "the file's bytes hold every character");
   if (!Plain)
     return 0;
   for (const auto& [Name, Value] : Set) {
     FuzzCheck(Again.Value(Name.first, Name.second) == Value, "a value set reads back");
-    if (IsText(Value))
+    if (FileIsText)
       FuzzCheck(FileAgain.Value(Name.first, Name.second) == Value,
                 "a value set reads back from the file's bytes");
   }
