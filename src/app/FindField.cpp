@@ -4,6 +4,7 @@
 #include "engine/PdfUnicode.h"
 #include "viewer/PdfViewCtrl.h"
 
+#include <wx/app.h>
 #include <wx/cursor.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -156,22 +157,32 @@ void TFindField::EditChanged(wxCommandEvent&) {
   ShowProgress();
 }
 
+// A slice of searching and showing what it found are two idle rounds: a match on a page not shown
+// is shown by loading that page, as long as a page read, and the window looks at its messages in
+// between.
 void TFindField::HandleIdle(wxIdleEvent& Event) {
   Event.Skip();
-  if (!FSearch.Busy())
-    return;
-  FSearch.StepUntil(std::chrono::steady_clock::now() + SearchSlice);
-  ShowProgress();
-  if (FSearch.Busy())
+  if (FProgressPending) {
+    FProgressPending = false;
+    ShowProgress();
+  } else if (FSearch.Busy()) {
+    FSearch.StepUntil(std::chrono::steady_clock::now() + SearchSlice);
+    FProgressPending = true;
+  }
+  if (FProgressPending || FSearch.Busy())
     Event.RequestMore();
 }
 
 void TFindField::ShowProgress() {
+  FProgressPending = false;
   if (const std::optional<TFindPosition> Arrival = FSearch.TakeArrival())
     ShowMatch(*Arrival);
   else if (FSearch.NotFound() && FViewer)
     FViewer->ClearHighlightText();
   FStatus->SetLabel(ToWx(FSearch.StatusText()));
+  // A search asked for outside an input event (from a timer, say) still gets the idle time.
+  if (FSearch.Busy())
+    wxWakeUpIdle();
 }
 
 // The page with the match, every match on it highlighted, the match itself selected and in view.

@@ -54,4 +54,5 @@ private:
   wxTextCtrl* FEdit;
   wxStaticText* FStatus;
   wxWindow* FClose;
+  bool FProgressPending = false; // a slice has run, what it found is not shown yet
 };
