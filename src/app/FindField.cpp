@@ -83,8 +83,10 @@ void TFindField::Place() {
     return;
   const wxSize Size = GetSize();
   const int Right = FViewer->GetPosition().x + FViewer->GetClientSize().x;
-  SetPosition(wxPoint(std::max(Right - Size.x - FromDIP(FieldMargin), 0),
-                      FViewer->GetPosition().y + FromDIP(FieldMargin)));
+  const wxPoint At(std::max(Right - Size.x - FromDIP(FieldMargin), 0),
+                   FViewer->GetPosition().y + FromDIP(FieldMargin));
+  if (At != GetPosition())
+    SetPosition(At);
 }
 
 void TFindField::Open() {
@@ -162,6 +164,8 @@ void TFindField::EditChanged(wxCommandEvent&) {
 // between.
 void TFindField::HandleIdle(wxIdleEvent& Event) {
   Event.Skip();
+  if (IsShown())
+    Place(); // the viewer's scroll bars come and go without telling
   if (FProgressPending) {
     FProgressPending = false;
     ShowProgress();

@@ -129,6 +129,16 @@ TEST_F(FindInput, CtrlFOpensTheFieldOverTheViewersCornerWithoutMovingAnything) {
   EXPECT_GT(Dark, int(S.Pixels.size()) * 9 / 10)
       << "at the left: " << ColourText(S.At(Left, At.y + 4));
 
+  // Zoomed in, the viewer shows its scroll bars: the field keeps clear of them.
+  ClickOn(F->Button3);
+  ClickOn(F->Button3);
+  PumpEvents(100);
+  ASSERT_TRUE(V->VertScrollBar().Shown());
+  EXPECT_LE(Field->GetScreenRect().GetRight(),
+            V->ClientToScreen(wxPoint(V->GetClientSize().x, 0)).x)
+      << "over the vertical scroll bar";
+  ASSERT_TRUE(OpenField(F));
+
   // Ctrl+F again selects what the field holds; Escape closes it and gives the viewer the focus.
   Input.Text("plan");
   PumpEvents(60);
