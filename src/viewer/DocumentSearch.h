@@ -69,8 +69,8 @@ public:
   int PagesRead() const { return FPagesRead; }
 
 private:
-  // A scan for a page with matches: Pages pages from First on in the direction, Scanned of them
-  // done.
+  // A scan for a page with matches: every page from First on in the direction, around the
+  // document's end, Scanned of them done.
   struct TScan {
     bool Forward = true;
     int First = 0;
