@@ -1,6 +1,7 @@
 #include "app/QUOLSAUnit.h"
 
 #include "app/ErrorDisplay.h"
+#include "app/FindField.h"
 #include "app/FontChoice.h"
 #include "app/ProgramButton.h"
 #include "app/Settings.h"
@@ -196,6 +197,7 @@ void TForm68::CreateControls() {
   Label1->SetFont(ProgramFont(13));
 
   StatusBar1 = new TStatusLine(Panel2);
+  Bind(wxEVT_CHAR_HOOK, &TForm68::FormCharHook, this);
 
   Panel1->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutPanel1(); });
   Panel2->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutPanel2(); });
@@ -264,6 +266,8 @@ void TForm68::LayoutPanel2() {
   StatusBar1->SetSize(Border, Size.y - Border - Height, Size.x - 2 * Border, Height);
   if (Viewer)
     Viewer->SetSize(Border, Border, Size.x - 2 * Border, Size.y - 2 * Border - Height);
+  if (FindField)
+    FindField->Place();
 }
 
 void TForm68::FormCreate() {
@@ -274,6 +278,7 @@ void TForm68::FormCreate() {
   } catch (...) {
     ShowPlainMessage(EngineMissingMessage());
   }
+  CreateFindField();
   Label1->SetLabel(wxString());
   TargetProgID = DefaultTargetProgID;
 
@@ -349,6 +354,13 @@ void TForm68::CreateViewer() {
   LayoutPanel2();
 }
 
+// Made after the viewer, so the toolkit draws it over the viewer.
+void TForm68::CreateFindField() {
+  FindField = new TFindField(Panel2, [this] { ShowPageDisplay(); });
+  FindField->SetViewer(Viewer);
+  FindField->Place();
+}
+
 // The caption names the current target when the target list has a line for it.
 void TForm68::SetCaptionFromTargetList() {
   std::optional<TTargetListText> List;
@@ -387,7 +399,13 @@ void TForm68::OpenDocument(const std::string& FileName) {
   Viewer->SetRotation(prNormal);
   Viewer->SetSmoothScroll(true);
   Viewer->SetScaleMode(smFitAuto);
-  Viewer->LoadFromFile(FileName, "", dloMMF);
+  try {
+    Viewer->LoadFromFile(FileName, "", dloMMF);
+  } catch (...) {
+    FindField->DocumentChanged(); // the old document's texts are gone as well
+    throw;
+  }
+  FindField->DocumentChanged();
 }
 
 void TForm68::ShowPageDisplay() {
@@ -562,6 +580,24 @@ void TForm68::FormMouseWheelDown(wxMouseEvent& Event) {
 
 void TForm68::FormMouseWheelUp(wxMouseEvent& Event) {
   WheelNotchOverWindow(Event, false);
+}
+
+void TForm68::FormCharHook(wxKeyEvent& Event) {
+  const int Key = Event.GetKeyCode();
+  if (!FindField) {
+    Event.Skip();
+  } else if (Key == 'F' && Event.GetModifiers() == wxMOD_CONTROL) {
+    FindField->Open();
+  } else if (Key == WXK_F3 && !Event.ControlDown() && !Event.AltDown()) {
+    if (!FindField->IsShown())
+      FindField->Open();
+    else if (Event.ShiftDown())
+      FindField->FindPrev();
+    else
+      FindField->FindNext();
+  } else {
+    Event.Skip();
+  }
 }
 
 // Only the first file of a drop counts, and only by its name. A load that fails is reported once

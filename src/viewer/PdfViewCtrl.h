@@ -11,6 +11,7 @@
 #include "viewer/KeyCommands.h"
 #include "viewer/PdfControlTypes.h"
 #include "viewer/ScrollBarModel.h"
+#include "viewer/TextMatch.h"
 #include "viewer/TextSelection.h"
 
 #include <wx/timer.h>
@@ -167,6 +168,12 @@ public:
   // Highlights every match of SearchText on the current page and on every page shown later.
   void HightlightText(const std::string& SearchText, bool MatchCase, bool MatchWholeWord);
   void ClearHighlightText();
+  // Highlights the character ranges of the current page until the page changes or the highlight
+  // is cleared; a highlight text set before is dropped.
+  void HighlightMatches(const std::vector<TTextMatch>& Matches);
+  // Scrolls a zoomed page so a character range of the current page is in view, centred on it in
+  // each direction it had to move.
+  void ScrollMatchIntoView(const TTextMatch& Match);
 
   // The scroll bars as the control keeps them.
   const TScrollBarModel& HorzScrollBar() const { return FHorzBar; }

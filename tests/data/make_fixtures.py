@@ -6,6 +6,7 @@ a correct cross-reference table. Run from any directory: the files land beside t
 
     make_fixtures.py --heavy-drawing FILE   writes only the heavy drawing, to FILE; too large to
                                             commit, it is made by the build
+    make_fixtures.py --heavy-set FILE       writes only the find benchmark's 50 heavy sheets
 
 The test page: 200 x 300 points, white, with a black square from (20, 200) to (80, 260) in page
 space, that is pixels 20..80 x 40..100 when drawn at 200 x 300 pixels.
@@ -186,6 +187,61 @@ def text_pages():
         pages.append(("0 0 300 200", content, "/Resources << /Font << /F1 %d 0 R >> >>" % font))
     root = page_tree(pdf, pages)
     pdf.write("text-pages.pdf", "/Root %d 0 R" % root)
+
+
+def unicode_font(pdf):
+    """A Type0 font whose two-byte codes are the characters' UTF-16 units (a ToUnicode map says
+    so), one em wide each, drawn with whatever font the engine substitutes."""
+    ranges = ["<%02X00> <%02XFF> <%02X00>\n" % (h, h, h) for h in range(256)]
+    blocks = "".join("%d beginbfrange\n%sendbfrange\n" % (len(ranges[i:i + 100]),
+                                                         "".join(ranges[i:i + 100]))
+                     for i in range(0, len(ranges), 100))  # at most 100 entries a block
+    cmap = ("/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+            "/CMapName /QuolsaUCS def /CMapType 2 def\n"
+            "1 begincodespacerange <0000> <FFFF> endcodespacerange\n%s"
+            "endcmap CMapName currentdict /CMap defineresource pop end end\n" % blocks)
+    to_unicode = pdf.add_stream("", cmap.encode())
+    descendant = pdf.add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /QuolsaGothic "
+                         "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
+                         "/FontDescriptor << /Type /FontDescriptor /FontName /QuolsaGothic /Flags 4 "
+                         "/FontBBox [0 -120 1000 880] /ItalicAngle 0 /Ascent 880 /Descent -120 "
+                         "/CapHeight 700 /StemV 80 >> /DW 1000 /CIDToGIDMap /Identity >>")
+    return pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /QuolsaGothic /Encoding /Identity-H "
+                   "/DescendantFonts [%d 0 R] /ToUnicode %d 0 R >>" % (descendant, to_unicode))
+
+
+FIND_PAGES = [  # lines (x, baseline y, font size, font, text) of each 300 x 200 page
+    [(20, 160, 16, "F1", "Sheet index"), (20, 130, 16, "F1", "Plan A-203 ground floor"),
+     (20, 100, 16, "F1", "kitchen in room"), (20, 70, 16, "F1", "1.14 and hall")],
+    [(20, 160, 16, "F2", "\u7acb\u9762\u56f3 \uff21\uff0d\uff12\uff10\uff13"),
+     (20, 120, 16, "F2", "\uff83\uff9e\uff68\uff83\uff70\uff99 12"),
+     (20, 80, 16, "F1", "Room 12")],
+    [(20, 160, 16, "F1", "Section a-203 and A-203"), (20, 120, 16, "F2", "ground\u3000\u3000floor")],
+    [(20, 160, 16, "F1", "Legend")],
+]
+
+
+def find_pages():
+    """Four pages for finding text across pages: a drawing number in upper, lower and full-width
+    forms on the first three pages, half-width katakana on the second, words split by a line
+    break and by two ideographic spaces, and a word found only on the last page."""
+    pdf = Pdf()
+    latin = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+                    "/Encoding /WinAnsiEncoding >>")
+    unicode = unicode_font(pdf)
+    pages = []
+    for lines in FIND_PAGES:
+        content = b"BT 0 g\n"
+        for x, y, size, font, line in lines:
+            shown = (b"<%s>" % line.encode("utf-16-be").hex().encode() if font == "F2"
+                     else b"(%s)" % line.encode())
+            content += b"/%s %d Tf 1 0 0 1 %d %d Tm %s Tj\n" % (font.encode(), size, x, y, shown)
+        content += b"ET\n"
+        pages.append(("0 0 300 200", content,
+                      "/Resources << /Font << /F1 %d 0 R /F2 %d 0 R >> >>" % (latin, unicode)))
+    root = page_tree(pdf, pages)
+    pdf.write("find-pages.pdf", "/Root %d 0 R" % root)
 
 
 def form_fields(name="form-fields.pdf", words=None):
@@ -517,10 +573,9 @@ def heavy_plan():
     return "\n".join(ops).encode(), strokes
 
 
-def heavy_drawing(path):
-    """The heavy drawing: HEAVY_PAGES A1 landscape sheets (2384 x 1684 points) of one plan of some
-    159,000 strokes and 2,240 labels. Below the plan, sheet n (from 0) shows a black square of
-    HEAVY_MARKER points at (40 + 160 n, 40), so every sheet can be told apart on the screen."""
+def heavy_sheets(path, sheets):
+    """A1 landscape sheets (2384 x 1684 points) of the heavy plan, each with content of its own
+    drawn over the plan: sheets is that content, one bytes object a sheet."""
     plan_ops, _ = heavy_plan()
     pdf = Pdf()
     catalog = pdf.reserve()
@@ -528,20 +583,41 @@ def heavy_drawing(path):
     font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
     plan = pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9))
     kids = []
-    for sheet in range(HEAVY_PAGES):
-        marker = pdf.add_stream("", b"0 g %d 40 %d %d re f\n" % (
-            40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER))
+    for content in sheets:
+        own = pdf.add_stream("", content)
         page = pdf.reserve()
         pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] "
                 "/Contents [%d 0 R %d 0 R] /Resources << /Font << /F1 %d 0 R >> >> >>"
-                % (tree, plan, marker, font))
+                % (tree, plan, own, font))
         kids.append(page)
     write_pages(pdf, path, catalog, tree, kids)
+
+
+def heavy_drawing(path):
+    """The heavy drawing: HEAVY_PAGES sheets of one plan of some 159,000 strokes and 2,240 labels.
+    Below the plan, sheet n (from 0) shows a black square of HEAVY_MARKER points at
+    (40 + 160 n, 40), so every sheet can be told apart on the screen."""
+    heavy_sheets(path, [b"0 g %d 40 %d %d re f\n" % (40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
+                        for sheet in range(HEAVY_PAGES)])
+
+
+HEAVY_SET_PAGES = 50
+
+
+def heavy_set(path):
+    """The find benchmark's set: HEAVY_SET_PAGES sheets of the heavy plan, each titled "Sheet n of
+    50"; only the last title carries the drawing number "A-203"."""
+    heavy_sheets(path, [b"BT /F1 40 Tf 1 0 0 1 1800 80 Tm (Sheet %d of %d%s) Tj ET\n" % (
+        sheet, HEAVY_SET_PAGES, b" A-203" if sheet == HEAVY_SET_PAGES else b"")
+                        for sheet in range(1, HEAVY_SET_PAGES + 1)])
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--heavy-drawing":
         heavy_drawing(os.path.abspath(sys.argv[2]))
+        sys.exit(0)
+    if len(sys.argv) == 3 and sys.argv[1] == "--heavy-set":
+        heavy_set(os.path.abspath(sys.argv[2]))
         sys.exit(0)
     one_page()
     three_pages()
@@ -549,6 +625,7 @@ if __name__ == "__main__":
     form()
     text()
     text_pages()
+    find_pages()
     form_fields()
     form_fields("form-text.pdf", "Hello World")
     encrypted("encrypted-rc4-40.pdf", 2)
