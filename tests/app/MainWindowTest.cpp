@@ -104,7 +104,7 @@ TEST_F(MainWindow, EditBoxesAndFonts) {
     return wxFontEnumerator::IsValidFacename(wxString::FromUTF8(N));
   }));
   if (Face.empty() && RunningUnderWine())
-    GTEST_SKIP() << "Wine here lists none of the faces by the names the program asks for";
+    GTEST_SKIP() << "Wine here has no Tahoma and lists the IPA faces by their Japanese names";
   ASSERT_FALSE(Face.empty()) << "no face with Japanese glyphs is installed";
   for (wxWindow* W : {static_cast<wxWindow*>(F->Edit1), static_cast<wxWindow*>(F->Edit2),
                       static_cast<wxWindow*>(F->Edit3), static_cast<wxWindow*>(F->Label1)}) {

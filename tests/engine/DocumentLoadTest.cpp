@@ -162,7 +162,9 @@ TEST_F(DocumentLoad, MissingFileRaisesTheSystemError) {
     EXPECT_EQ(Document.FileName(), "");
   }
   // The document that was open before is gone too, with its file.
-  EXPECT_EQ(platform::OpenHandleCount(), Files - 1);
+  if (HandlesAreCounted()) {
+    EXPECT_EQ(platform::OpenHandleCount(), Files - 1);
+  }
 }
 
 TEST_F(DocumentLoad, FailedLoadsFromMemoryLeaveTheDocumentClosed) {
@@ -215,7 +217,9 @@ TEST_F(DocumentLoad, EmptyFileByLoadOption) {
     Document.LoadFromFile(Path, "", dloMemory);
     EXPECT_FALSE(Document.Active());
     EXPECT_EQ(Document.FileName(), Path);
-    EXPECT_EQ(platform::OpenHandleCount(), Before.Files + 1);
+    if (HandlesAreCounted()) {
+      EXPECT_EQ(platform::OpenHandleCount(), Before.Files + 1);
+    }
     Document.Close();
     EXPECT_TRUE(Before.Unchanged());
     EXPECT_EQ(Document.FileName(), "");
@@ -308,6 +312,8 @@ std::uint64_t BytesReadByProcess() {
 }
 
 TEST_F(DocumentLoad, OnDemandReadsOnlyTheBlocksTheEngineAsksFor) {
+  if (!LinuxBuild())
+    GTEST_SKIP() << "the process's reads and mappings are counted in Linux's /proc";
   TScratchDir Dir;
   const std::string Path = Dir.File("padded.pdf");
   const std::uint64_t Padding = 8 << 20;
@@ -368,6 +374,8 @@ TEST_F(DocumentLoad, FailingOrThrowingReaderFailsTheLoad) {
 }
 
 TEST_F(DocumentLoad, OnDemandMapsFilesBeyondTheReaderLimit) {
+  if (!LinuxBuild())
+    GTEST_SKIP() << "the process's reads and mappings are counted in Linux's /proc";
   TScratchDir Dir;
   const std::string Path = Dir.File("huge.pdf");
   WritePaddedPdf(Path, 2200000000ull); // sparse: no disk space used

@@ -104,8 +104,17 @@ TEST_F(DocumentSave, SaveToFileReplacesAnExistingFile) {
   EXPECT_EQ(Header(ReadFileBytes(Path)), "%PDF-1.7");
 
   // Saving over the very file the document is mapped from: the open document reads on from the
-  // old file, and the new one has every page.
+  // old file, and the new one has every page. Windows keeps a mapped file in its place: there the
+  // save fails with the system's error and the old file stays whole.
   Again.DeletePage(0);
+  if (!LinuxBuild()) {
+    EXPECT_THROW(Again.SaveToFile(Path), platform::EOSError);
+    TPdfDocument Kept;
+    Kept.LoadFromFile(Path);
+    EXPECT_EQ(Kept.PageCount(), 3);
+    EXPECT_EQ(FileNames(Dir.File("")), std::vector<std::string>{"saved.pdf"});
+    return;
+  }
   Again.SaveToFile(Path);
   EXPECT_EQ(Again.PageSizes(1), (TPdfPoint{300, 200}));
   EXPECT_NO_THROW(Again.Pages(1)->Handle());

@@ -1,6 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include "platform/DynamicLibrary.h"
 #include "platform/ExecutablePath.h"
+#include "platform/ProcessResources.h"
 
 #include <algorithm>
 #include <fstream>
@@ -33,6 +35,14 @@ int MappingCount(const std::string& Path) {
         Line.compare(Line.size() - Real.size(), Real.size(), Real) == 0)
       ++Count;
   return Count;
+}
+
+bool LinuxBuild() {
+  return std::string(platform::EngineLibraryFileName) == "libpdfium.so";
+}
+
+bool HandlesAreCounted() {
+  return platform::OpenHandleCount() > 0;
 }
 
 TScratchDir::TScratchDir() {

@@ -30,6 +30,12 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& Path);
 // Lines of /proc/self/maps that map the file Path.
 int MappingCount(const std::string& Path);
 
+// The Linux build: the process's mappings and reads are in Linux's /proc, and the form layer's
+// timers run through the installed service (Windows starts thread timers itself).
+bool LinuxBuild();
+// Whether the system counts the process's open handles (Wine answers none).
+bool HandlesAreCounted();
+
 // What a failed or finished load may leave behind: no open file, no mapping of the file.
 struct TProcessFiles {
   explicit TProcessFiles(const std::string& Path)

@@ -50,6 +50,8 @@ protected:
 using TTable = std::vector<TPdfFormTimerEntry>;
 
 TEST_F(FormTimers, FreeEntriesAreReusedAndTrailingOnesTrimmed) {
+  if (!LinuxBuild())
+    GTEST_SKIP() << "Windows starts thread timers itself, not through the service";
   const int A = SetFormTimer(50, ProcA);
   const int B = SetFormTimer(500, ProcB);
   EXPECT_EQ(A, 101);
@@ -81,6 +83,8 @@ TEST_F(FormTimers, FreeEntriesAreReusedAndTrailingOnesTrimmed) {
 }
 
 TEST_F(FormTimers, TimerThatCannotStartGivesZeroAndKeepsNothing) {
+  if (!LinuxBuild())
+    GTEST_SKIP() << "Windows starts thread timers itself, not through the service";
   Service.Refuse = true;
   EXPECT_EQ(SetFormTimer(10, ProcA), 0);
   EXPECT_TRUE(FormTimerTable().empty());
@@ -111,6 +115,8 @@ TEST_F(FormTimers, FiredTimerRunsItsProcedureOutsideTheLock) {
 }
 
 TEST_F(FormTimers, EngineCaretTimerRunsThroughTheService) {
+  if (!LinuxBuild())
+    GTEST_SKIP() << "Windows starts thread timers itself, not through the service";
   TPdfDocument Document;
   int Invalidations = 0;
   Document.SetOnFormInvalidate([&](TPdfDocument*, TPdfPage*, const TPdfRect&) { ++Invalidations; });
