@@ -94,27 +94,10 @@ say "building wxWidgets $wx_version for MinGW into $wx_prefix (about 10 minutes 
 work="$cache/wx-mingw-build-$recipe_hash"
 log="$cache/wx-mingw-$recipe_hash.log"
 rm -rf "$work" "$wx_prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/apt/archives/partial"
-
-# The sources come through a private deb-src list, so the system's own lists stay untouched.
-uri=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-[ -n "$uri" ] || uri=$(awk '$1 == "deb" && $2 !~ /^\[/ { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
-[ -n "$uri" ] || die "no Debian archive found in the apt configuration"
-cat >"$work/apt/parts/wx-src.sources" <<EOF
-Types: deb-src
-URIs: $uri
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/parts"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache::archives=$work/apt/archives"
-  -o APT::Sandbox::User=root)
-(
-  cd "$work"
-  apt-get "${apt_opts[@]}" update -qq &&
-    apt-get "${apt_opts[@]}" source -qq "$wx_source_pkg=$wx_version"
-) >"$log" 2>&1 || { tail -n 20 "$log" >&2; die "could not fetch the source package $wx_source_pkg=$wx_version"; }
+mkdir -p "$work"
+source "$(dirname "$0")/debian-sources.sh"
+debian_source "$work" "$wx_source_pkg=$wx_version" >"$log" 2>&1 ||
+  { tail -n 20 "$log" >&2; die "could not fetch the source package $wx_source_pkg=$wx_version"; }
 src=$(find "$work" -maxdepth 1 -type d -name "$wx_source_pkg-*" | head -n1)
 [ -n "$src" ] || die "the source package unpacked into no directory"
 

@@ -40,34 +40,14 @@ fi
 cc=x86_64-w64-mingw32-gcc-posix
 cxx=x86_64-w64-mingw32-g++-posix
 started=$SECONDS
-mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/apt/archives/partial" "$work/src"
+mkdir -p "$work/src"
 
-# --- Sources, through a private deb-src list; the system's apt configuration stays untouched. ---
-uri=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-[ -n "$uri" ] || uri=http://deb.debian.org/debian
-security=${uri%/debian}/debian-security
-cat >"$work/apt/parts/src.sources" <<EOF
-Types: deb-src
-URIs: $uri
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: $security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-apt=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/parts"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache::archives=$work/apt/archives"
-  -o APT::Sandbox::User=root)
+# --- Sources, checked against the sums the build was made from. ---
+source "$here/../debian-sources.sh"
 if [ ! -f "$work/src/.fetched" ]; then
   say "fetching the source packages"
-  apt-get "${apt[@]}" update -qq >&2 || die "apt-get update of the source lists failed"
-  (cd "$work/src" && apt-get "${apt[@]}" source --download-only -qq "chromium=$chromium_ver" \
-    "freetype=$freetype_ver" "libjpeg-turbo=$jpeg_ver" "openjpeg2=$openjpeg_ver" \
-    "harfbuzz=$harfbuzz_ver" >&2) ||
+  debian_source "$work/src" --download-only "chromium=$chromium_ver" "freetype=$freetype_ver" \
+    "libjpeg-turbo=$jpeg_ver" "openjpeg2=$openjpeg_ver" "harfbuzz=$harfbuzz_ver" >&2 ||
     die "could not fetch the pinned source packages (has the archive replaced a version?)"
   touch "$work/src/.fetched"
 fi
