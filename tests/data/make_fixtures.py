@@ -6,6 +6,7 @@ a correct cross-reference table. Run from any directory: the files land beside t
 
     make_fixtures.py --heavy-drawing FILE   writes only the heavy drawing, to FILE; too large to
                                             commit, it is made by the build
+    make_fixtures.py --stamped-drawing FILE the same drawing as a stamping tool writes it, to FILE
 
 The test page: 200 x 300 points, white, with a black square from (20, 200) to (80, 260) in page
 space, that is pixels 20..80 x 40..100 when drawn at 200 x 300 pixels.
@@ -528,9 +529,39 @@ def heavy_drawing(path):
     write_pages(pdf, path, catalog, tree, kids)
 
 
+def stamped_drawing(path):
+    """The heavy drawing as stamping, overlay and merging tools write it: each sheet's drawing (the
+    plan and the sheet's marker square) wrapped in one form XObject of its own, and a revision stamp
+    drawn over it as page content. The engine draws a form XObject in one step."""
+    plan_ops, _ = heavy_plan()
+    pdf = Pdf()
+    catalog = pdf.reserve()
+    tree = pdf.reserve()
+    font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
+    kids = []
+    for sheet in range(HEAVY_PAGES):
+        drawing = plan_ops + b"\n0 g %d 40 %d %d re f\n" % (
+            40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
+        sheet_form = pdf.add_stream(
+            "/Type /XObject /Subtype /Form /BBox [0 0 2384 1684] /Resources << /Font << /F1 %d "
+            "0 R >> >> /Filter /FlateDecode" % font, zlib.compress(drawing, 6))
+        stamp = (b"q /Sheet Do Q\nq 0.8 0 0 RG 0.8 0 0 rg 3 w 2080 40 260 70 re S BT /F1 24 Tf "
+                 b"1 0 0 1 2096 66 Tm (REVISION %d) Tj ET Q\n" % (sheet + 1))
+        contents = pdf.add_stream("", stamp)
+        page = pdf.reserve()
+        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] /Contents %d 0 R "
+                "/Resources << /Font << /F1 %d 0 R >> /XObject << /Sheet %d 0 R >> >> >>"
+                % (tree, contents, font, sheet_form))
+        kids.append(page)
+    write_pages(pdf, path, catalog, tree, kids)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--heavy-drawing":
         heavy_drawing(os.path.abspath(sys.argv[2]))
+        sys.exit(0)
+    if len(sys.argv) == 3 and sys.argv[1] == "--stamped-drawing":
+        stamped_drawing(os.path.abspath(sys.argv[2]))
         sys.exit(0)
     one_page()
     three_pages()
