@@ -1,12 +1,14 @@
-// A rectangle of the page image with pixels of its own, rendered in steps: the paper first, then
-// the page drawn over it as a whole-page render draws that rectangle.
+// A rectangle of the page image with pixels of its own, rendered in parts between which the
+// window answers: the paper first, then the page content part by part, each part one call of the
+// engine whose pixels come out as a whole-page render draws them, then the form fields over it.
 #pragma once
 
 #include "engine/PdfGeometry.h"
-#include "engine/PdfProgressiveRender.h"
 #include "viewer/OffscreenSurface.h"
+#include "viewer/TileCost.h"
 
-#include <memory>
+#include <chrono>
+#include <vector>
 
 class TPdfPage;
 
@@ -21,7 +23,7 @@ struct TPageDrawing {
 
 class TPagePiece {
 public:
-  using TClock = TPdfProgressiveRender::TClock;
+  using TClock = std::chrono::steady_clock;
 
   // Area: page pixels, (0, 0) being the page's top-left corner as drawn. Filled with Paper.
   TPagePiece(const TRect& Area, TColor Paper);
@@ -31,21 +33,32 @@ public:
   TOffscreenSurface& Pixels() { return FPixels; }
   const TOffscreenSurface& Pixels() const { return FPixels; }
   bool Finished() const { return FFinished; }
+  // Every pixel of R (page pixels) inside the piece shows the page content.
+  bool Covers(const TRect& R) const;
 
-  // Renders until Deadline; true once the piece is finished. A render that was abandoned or
-  // stopped starts over on fresh paper. An engine error leaves the piece finished with what it
-  // has, and goes on to the caller.
-  bool Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline);
-  // Ends the render under way; the next Render starts over.
-  void Stop();
-  // Renders of the engine begun for this piece.
-  int Renders() const { return FRenders; }
+  // Renders parts until Deadline, at least one; the parts meeting First before the others. Each
+  // part is sized by Cost to take about PartBudget, and its time is recorded there. True once the
+  // piece is finished. An engine error leaves the piece finished with what it has, and goes on to
+  // the caller.
+  bool Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline,
+              const TRect& First, TTileCost& Cost, TClock::duration PartBudget);
+  // The page's look changed inside R: that part is rendered again. Only for a piece whose form
+  // fields are not drawn yet, which a later Render draws over everything.
+  void Redo(const TRect& R);
+  // The page-pixel areas whose picture changed since the last call.
+  std::vector<TRect> TakeChanged();
+  // Renders begun for this piece: 1 once it has drawn anything, however many parts it took.
+  int Renders() const { return FBegun ? 1 : 0; }
 
 private:
+  // The next part to draw, of about Side pixels across, taken out of what is still to draw.
+  TRect TakePart(const TRect& First, int Side);
+
   TRect FArea;
   TColor FPaper;
   TOffscreenSurface FPixels;
-  std::unique_ptr<TPdfProgressiveRender> FRender;
+  std::vector<TRect> FLeft; // still to draw, side by side, page pixels
+  std::vector<TRect> FChanged;
   bool FFinished = false;
-  int FRenders = 0;
+  bool FBegun = false;
 };

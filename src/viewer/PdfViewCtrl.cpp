@@ -55,6 +55,7 @@ TPdfControl::~TPdfControl() {
   if (HasCapture())
     ReleaseMouse();
   FPageImage.reset();
+  FPagesAhead.Clear();
   // The document closes its pages; their form events must not reach a control being destroyed.
   FDocument->SetOnFormInvalidate(nullptr);
   FDocument->SetOnFormOutputSelectedRect(nullptr);
@@ -67,6 +68,8 @@ TPdfControl::~TPdfControl() {
 
 template <typename TLoad> void TPdfControl::LoadWith(TLoad&& Load) {
   DropPageImage(); // its page goes with the old content
+  DropPagesAhead();
+  FTileCost = {};
   try {
     Load();
   } catch (...) {
@@ -119,6 +122,7 @@ void TPdfControl::CompleteLoad() {
 
 void TPdfControl::Close() {
   DropPageImage();
+  DropPagesAhead();
   FDocument->Close();
   FPageIndex = 0;
   FFormFieldFocused = false;
@@ -170,9 +174,8 @@ bool TPdfControl::MoveToPage(int Value, bool ScrollTransition, bool ReverseTrans
   if (Value == FPageIndex)
     return false;
   ClearSelection();
-  if (FPageIndex >= 0 && FPageIndex < Count && FDocument->IsPageLoaded(FPageIndex))
-    FDocument->Pages(FPageIndex)->Close();
   const int Old = FPageIndex;
+  LeavePage(Old, Value);
   FPageIndex = Value;
   if (!ScrollTransition) {
     FVertBar.SetPosition(0);
@@ -193,7 +196,7 @@ void TPdfControl::RefreshPageState(bool Silent) {
   FSelection.Reset();
   CollectHighlights();
   CollectWebLinks();
-  RelayoutAndRepaint();
+  RelayoutPage();
   if (!Silent)
     RaisePageChange();
   // A page the engine cannot load is reported once, when it becomes the current page.
@@ -202,6 +205,11 @@ void TPdfControl::RefreshPageState(bool Silent) {
 }
 
 void TPdfControl::RelayoutAndRepaint() {
+  DropPagesAhead();
+  RelayoutPage();
+}
+
+void TPdfControl::RelayoutPage() {
   FRenderedPageIndex = -1;
   DropPageImage();
   ComputeLayout();
@@ -211,6 +219,7 @@ void TPdfControl::RelayoutAndRepaint() {
 void TPdfControl::RepaintPageArea() {
   FRenderedPageIndex = -1;
   DropPageImage();
+  DropPagesAhead();
   RepaintClientRect(GetPageRect());
 }
 
@@ -295,6 +304,13 @@ void TPdfControl::HandleFormInvalidate(TPdfDocument*, TPdfPage* Page, const TPdf
       FPageImage->Invalidate(
           OffsetRect({R.Left - 1, R.Top - 1, R.Right + 1, R.Bottom + 1}, -FDrawX, -FDrawY));
     RepaintClientRect(R);
+    // A page made ahead renders the part again in its own layout.
+    if (TPageImage* Ahead = FPagesAhead.FindPage(*Page)) {
+      const TPageDrawing& How = Ahead->Drawing();
+      const TRect A =
+          NormalizedRect(Page->PageToDevice(0, 0, How.Width, How.Height, PageRect, How.Rotation));
+      Ahead->Invalidate({A.Left - 1, A.Top - 1, A.Right + 1, A.Bottom + 1});
+    }
   }
 }
 
