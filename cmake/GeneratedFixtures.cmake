@@ -6,16 +6,13 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(QUOLSA_HEAVY_DRAWING ${CMAKE_BINARY_DIR}/fixtures/heavy-drawing.pdf)
 set(QUOLSA_STAMPED_DRAWING ${CMAKE_BINARY_DIR}/fixtures/stamped-drawing.pdf)
 set(fixture_script ${PROJECT_SOURCE_DIR}/tests/data/make_fixtures.py)
-add_custom_command(
-  OUTPUT ${QUOLSA_HEAVY_DRAWING}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fixtures
-  COMMAND ${Python3_EXECUTABLE} ${fixture_script} --heavy-drawing ${QUOLSA_HEAVY_DRAWING}
-  DEPENDS ${fixture_script}
-  COMMENT "Writing the heavy drawing")
-add_custom_command(
-  OUTPUT ${QUOLSA_STAMPED_DRAWING}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fixtures
-  COMMAND ${Python3_EXECUTABLE} ${fixture_script} --stamped-drawing ${QUOLSA_STAMPED_DRAWING}
-  DEPENDS ${fixture_script}
-  COMMENT "Writing the stamped drawing")
+foreach(kind heavy stamped)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/fixtures/${kind}-drawing.pdf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fixtures
+    COMMAND ${Python3_EXECUTABLE} ${fixture_script} --${kind}-drawing
+            ${CMAKE_BINARY_DIR}/fixtures/${kind}-drawing.pdf
+    DEPENDS ${fixture_script}
+    COMMENT "Writing the ${kind} drawing")
+endforeach()
 add_custom_target(heavy_drawing DEPENDS ${QUOLSA_HEAVY_DRAWING} ${QUOLSA_STAMPED_DRAWING})

@@ -145,6 +145,11 @@ void TPdfPage::ReopenIfClosed() {
   NotifyPageOpened();
 }
 
+int TPdfPage::ObjectCount() {
+  ReopenIfClosed();
+  return FPDFPage_CountObjects(FPage.get());
+}
+
 FPDF_PAGE TPdfPage::Handle() {
   ReopenIfClosed();
   return FPage.get();

@@ -66,6 +66,9 @@ public:
   TRect PageToDevice(int X, int Y, int Width, int Height, const TPdfRect& R,
                      TPdfPageRotation Rotate);
 
+  // The objects of the page's content at its top level (a form XObject counts as one); the page
+  // is reopened first if needed.
+  int ObjectCount();
   TPdfPageRotation Rotation() const { return FRotation; }
   // Sets the engine page's rotation and reads it back; Width and Height are not read again.
   void SetRotation(TPdfPageRotation Value);

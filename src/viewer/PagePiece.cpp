@@ -18,6 +18,9 @@ bool Before(const TRect& A, const TRect& B) {
   return A.Top != B.Top ? A.Top < B.Top : A.Left < B.Left;
 }
 
+// How often a picture growing everywhere at once is reported changed.
+constexpr auto ProgressInterval = std::chrono::milliseconds(250);
+
 } // namespace
 
 TPagePiece::TPagePiece(const TRect& Area, TColor Paper)
@@ -67,30 +70,67 @@ bool TPagePiece::Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_po
   if (FFinished)
     return true;
   try {
-    while (!FLeft.empty()) {
-      FBegun = true;
-      const int Side = Cost.NextSide(PartBudget);
-      const TRect Part = TakePart(First, Side);
-      const auto Start = TClock::now();
-      Page.DrawContentPart(FPixels.Surface(), -FArea.Left, -FArea.Top, How.Width, How.Height,
-                           How.Rotation, How.Options, OffsetRect(Part, -FArea.Left, -FArea.Top));
-      const auto End = TClock::now();
-      Cost.Record(std::max(Part.Right - Part.Left, Part.Bottom - Part.Top),
-                  static_cast<long long>(Part.Right - Part.Left) * (Part.Bottom - Part.Top),
-                  End - Start);
-      FChanged.push_back(Part);
-      if (End + PartBudget > Deadline)
-        return false;
-    }
-    // The form fields over the finished content, as one call draws them.
-    if (Page.DrawFieldsOnPaper(FPixels.Surface(), -FArea.Left, -FArea.Top, How.Width, How.Height,
-                               How.Rotation, How.Options))
-      FChanged.push_back(FArea);
+    if (FMode == TMode::Undecided)
+      FMode = Page.ObjectCount() > ManyObjects ? TMode::Progressive : TMode::Parts;
+    if (FMode == TMode::Progressive)
+      return RenderProgressively(Page, How, Deadline);
+    return RenderInParts(Page, How, Deadline, First, Cost, PartBudget);
   } catch (...) {
+    FRender.reset();
     FLeft.clear();
     FFinished = true;
     throw;
   }
+}
+
+bool TPagePiece::RenderProgressively(TPdfPage& Page, const TPageDrawing& How,
+                                     TClock::time_point Deadline) {
+  if (!FRender || FRender->Abandoned()) {
+    // A render that was abandoned starts over on fresh paper.
+    if (FRenders > 0)
+      FPixels.FillRect(FArea, FPaper);
+    FRender =
+        std::make_unique<TPdfProgressiveRender>(Page, FPixels.Surface(), -FArea.Left, -FArea.Top,
+                                                How.Width, How.Height, How.Rotation, How.Options);
+    ++FRenders;
+    FLastProgress = TClock::now();
+  }
+  FFinished = FRender->Continue(Deadline);
+  // The picture grows everywhere at once: shown now and then while it does.
+  const auto Now = TClock::now();
+  if (FFinished || Now - FLastProgress >= ProgressInterval) {
+    FChanged.push_back(FArea);
+    FLastProgress = Now;
+  }
+  if (FFinished) {
+    FRender.reset();
+    FLeft.clear();
+  }
+  return FFinished;
+}
+
+bool TPagePiece::RenderInParts(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline,
+                               const TRect& First, TTileCost& Cost, TClock::duration PartBudget) {
+  while (!FLeft.empty()) {
+    if (FRenders == 0)
+      FRenders = 1;
+    const int Side = Cost.NextSide(PartBudget);
+    const TRect Part = TakePart(First, Side);
+    const auto Start = TClock::now();
+    Page.DrawContentPart(FPixels.Surface(), -FArea.Left, -FArea.Top, How.Width, How.Height,
+                         How.Rotation, How.Options, OffsetRect(Part, -FArea.Left, -FArea.Top));
+    const auto End = TClock::now();
+    Cost.Record(std::max(Part.Right - Part.Left, Part.Bottom - Part.Top),
+                static_cast<long long>(Part.Right - Part.Left) * (Part.Bottom - Part.Top),
+                End - Start);
+    FChanged.push_back(Part);
+    if (End + PartBudget > Deadline)
+      return false;
+  }
+  // The form fields over the finished content, as one call draws them.
+  if (Page.DrawFieldsOnPaper(FPixels.Surface(), -FArea.Left, -FArea.Top, How.Width, How.Height,
+                             How.Rotation, How.Options))
+    FChanged.push_back(FArea);
   FFinished = true;
   return true;
 }
@@ -99,6 +139,10 @@ void TPagePiece::Redo(const TRect& R) {
   const TRect Cut = IntersectRect(R, FArea);
   if (FFinished || IsEmptyRect(Cut))
     return;
+  if (FRender) {
+    FRender.reset(); // starts over, on fresh paper
+    return;
+  }
   std::vector<TRect> Left;
   for (const TRect& L : FLeft)
     for (const TRect& Part : SubtractRect(L, Cut))

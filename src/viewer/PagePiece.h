@@ -1,13 +1,19 @@
-// A rectangle of the page image with pixels of its own, rendered in parts between which the
-// window answers: the paper first, then the page content part by part, each part one call of the
-// engine whose pixels come out as a whole-page render draws them, then the form fields over it.
+// A rectangle of the page image with pixels of its own, rendered in steps between which the
+// window answers, its pixels as one render call draws them. The engine's own progressive render
+// pauses only between the page's top-level objects: a page of many of them is rendered that way.
+// A page of few, each covering much (a drawing a stamping tool wrapped in one form XObject), is
+// rendered in parts instead: the paper first, then the page content part by part, each part one
+// call of the engine whose pixels come out as a whole-page render draws them, then the form fields
+// over it.
 #pragma once
 
 #include "engine/PdfGeometry.h"
+#include "engine/PdfProgressiveRender.h"
 #include "viewer/OffscreenSurface.h"
 #include "viewer/TileCost.h"
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 class TPdfPage;
@@ -47,10 +53,19 @@ public:
   void Redo(const TRect& R);
   // The page-pixel areas whose picture changed since the last call.
   std::vector<TRect> TakeChanged();
-  // Renders begun for this piece: 1 once it has drawn anything, however many parts it took.
-  int Renders() const { return FBegun ? 1 : 0; }
+  // Renders begun for this piece: 1 once it has drawn anything, however many parts it took, and
+  // one more for each progressive render that started over.
+  int Renders() const { return FRenders; }
+
+  // Top-level objects from which a page is rendered by the engine's progressive render: walking
+  // them costs each call of the engine about a millisecond per thousand.
+  static constexpr int ManyObjects = 2000;
 
 private:
+  enum class TMode { Undecided, Parts, Progressive };
+  bool RenderInParts(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline,
+                     const TRect& First, TTileCost& Cost, TClock::duration PartBudget);
+  bool RenderProgressively(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline);
   // The next part to draw, of about Side pixels across, taken out of what is still to draw.
   TRect TakePart(const TRect& First, int Side);
 
@@ -60,5 +75,8 @@ private:
   std::vector<TRect> FLeft; // still to draw, side by side, page pixels
   std::vector<TRect> FChanged;
   bool FFinished = false;
-  bool FBegun = false;
+  int FRenders = 0;
+  TMode FMode = TMode::Undecided;
+  std::unique_ptr<TPdfProgressiveRender> FRender;
+  TClock::time_point FLastProgress; // when the growing picture was last reported changed
 };

@@ -27,6 +27,9 @@ void TTileCost::Record(int Side, long long Pixels, TDuration Time) {
 int TTileCost::NextSide(TDuration Budget) const {
   if (FSamples.empty())
     return std::min(FirstSide, FCap);
+  // Growing step by step keeps one mistaken estimate, timings being noisy, from costing a long
+  // pause.
+  const double Grown = 2.0 * std::max(FLastSide, MinSide);
   // The fixed cost of a call, from the smallest and the largest part seen when they differ enough
   // in size; otherwise the whole cost is taken as the area's, which errs towards smaller parts.
   const auto [Small, Large] =
@@ -37,9 +40,9 @@ int TTileCost::NextSide(TDuration Budget) const {
     const double Slope =
         std::max(0.0, (Large->Millis - Small->Millis) / (Large->Pixels - Small->Pixels));
     Fixed = std::clamp(Small->Millis - Slope * Small->Pixels, 0.0, Small->Millis);
-    // Even the largest part cost hardly more than its fixed part: as few calls as possible.
+    // Even the largest part cost hardly more than its fixed part: fewer, larger calls.
     if (Fixed >= 0.75 * Large->Millis)
-      return FCap;
+      return static_cast<int>(std::min(static_cast<double>(FCap), 2 * Grown));
   }
   // The cost per pixel is the highest of the latest parts, so a dense region is not
   // underestimated.
@@ -47,21 +50,21 @@ int TTileCost::NextSide(TDuration Budget) const {
   const std::size_t From = FSamples.size() > Window ? FSamples.size() - Window : 0;
   for (std::size_t I = From; I < FSamples.size(); ++I)
     PerPixel = std::max(PerPixel, (FSamples[I].Millis - Fixed) / FSamples[I].Pixels);
-  const double Room = TMillis(Budget).count() - Fixed;
   if (PerPixel <= 0)
-    return FCap;
-  if (Room <= 0)
-    return std::min(MinSide, FCap);
-  const double Side = std::sqrt(Room / PerPixel);
-  // Growing step by step keeps one mistaken estimate from costing a long pause.
-  const double Grown = FLastSide > 0 ? 2.0 * FLastSide : static_cast<double>(Unlimited);
-  const double Capped = std::min({Side, static_cast<double>(FCap), Grown});
+    return static_cast<int>(std::min(static_cast<double>(FCap), Grown));
+  // A part gets at least as much time for its area as its call costs anyway: smaller parts would
+  // only add calls, whatever the budget or a part that overran asks for.
+  const double Least = std::sqrt(Fixed / PerPixel);
+  const double Side = std::sqrt(std::max(TMillis(Budget).count() - Fixed, 0.0) / PerPixel);
+  const double Capped =
+      std::max(std::min({Side, static_cast<double>(FCap), Grown}), std::min(Least, Grown));
   return std::max(MinSide, static_cast<int>(Capped));
 }
 
 TTileCost TTileCost::ForAnotherPage() const {
   TTileCost Next;
   Next.FSamples = FSamples;
-  Next.FLastSide = FLastSide;
+  // Parts grow again from the first size: the new page's density may differ.
+  Next.FLastSide = FirstSide / 2;
   return Next;
 }

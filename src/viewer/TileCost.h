@@ -15,7 +15,7 @@ public:
   // Side of the first part drawn before anything is known: cheap on the heaviest pages.
   static constexpr int FirstSide = 128;
   static constexpr int MinSide = 32;
-  // Side meaning "everything left in one call".
+  // No limit set by a part that overran.
   static constexpr int Unlimited = 1 << 30;
 
   // The longest stretch of rendering between two looks at the window's messages; a part that
@@ -24,8 +24,8 @@ public:
 
   // A square-ish part of Side pixels across and Pixels pixels in all took Time.
   void Record(int Side, long long Pixels, TDuration Time);
-  // The side of the next part so that it takes about Budget; Unlimited when parts cost the same
-  // whatever their size.
+  // The side of the next part so that it takes about Budget, but with no less time for its area
+  // than its call costs anyway; parts grow by at most a few times from one to the next.
   int NextSide(TDuration Budget) const;
   // What is known of the page's cost goes on to another page of the same document; the limit a
   // part that overran set stays with its page.

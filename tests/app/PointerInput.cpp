@@ -44,13 +44,8 @@ void SendPointerMove(int ScreenX, int ScreenY) {
   Flush();
 }
 
-bool SendCloseRequest(int ScreenX, int ScreenY) {
+void SendCloseRequest(unsigned long TopLevel) {
   Display* D = InputDisplay();
-  const Window Root = DefaultRootWindow(D);
-  int X = 0, Y = 0;
-  Window TopLevel = 0;
-  if (!XTranslateCoordinates(D, Root, Root, ScreenX, ScreenY, &X, &Y, &TopLevel) || !TopLevel)
-    return false;
   XEvent Event{};
   Event.xclient.type = ClientMessage;
   Event.xclient.window = TopLevel;
@@ -60,5 +55,15 @@ bool SendCloseRequest(int ScreenX, int ScreenY) {
   Event.xclient.data.l[1] = CurrentTime;
   XSendEvent(D, TopLevel, False, NoEventMask, &Event);
   Flush();
+}
+
+bool SendCloseRequest(int ScreenX, int ScreenY) {
+  Display* D = InputDisplay();
+  const Window Root = DefaultRootWindow(D);
+  int X = 0, Y = 0;
+  Window TopLevel = 0;
+  if (!XTranslateCoordinates(D, Root, Root, ScreenX, ScreenY, &X, &Y, &TopLevel) || !TopLevel)
+    return false;
+  SendCloseRequest(TopLevel);
   return true;
 }

@@ -14,6 +14,7 @@ void SendKey(unsigned long KeySym, bool Down);
 void SendPointerMove(int ScreenX, int ScreenY);
 // Presses or releases a mouse button (1 left, 2 middle, 3 right).
 void SendButton(unsigned Button, bool Down);
-// Asks the top-level window at a screen position to close, as a window manager does
-// (WM_DELETE_WINDOW); false when there is no window there.
+// Asks a top-level window to close, as a window manager does (WM_DELETE_WINDOW).
+void SendCloseRequest(unsigned long Window);
+// The same for the top-level window at a screen position; false when there is none.
 bool SendCloseRequest(int ScreenX, int ScreenY);

@@ -507,61 +507,68 @@ def heavy_plan():
     return "\n".join(ops).encode(), strokes
 
 
-def heavy_drawing(path):
-    """The heavy drawing: HEAVY_PAGES A1 landscape sheets (2384 x 1684 points) of one plan of some
-    159,000 strokes and 2,240 labels. Below the plan, sheet n (from 0) shows a black square of
-    HEAVY_MARKER points at (40 + 160 n, 40), so every sheet can be told apart on the screen."""
+def heavy_sheets(path, sheet_page):
+    """HEAVY_PAGES A1 landscape sheets (2384 x 1684 points) of the heavy plan, written to path.
+    sheet_page(pdf, n, plan_ops, font) adds sheet n's content and gives its /Contents and
+    /Resources entries."""
     plan_ops, _ = heavy_plan()
     pdf = Pdf()
     catalog = pdf.reserve()
     tree = pdf.reserve()
     font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
-    plan = pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9))
     kids = []
     for sheet in range(HEAVY_PAGES):
-        marker = pdf.add_stream("", b"0 g %d 40 %d %d re f\n" % (
-            40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER))
+        contents, resources = sheet_page(pdf, sheet, plan_ops, font)
         page = pdf.reserve()
-        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] "
-                "/Contents [%d 0 R %d 0 R] /Resources << /Font << /F1 %d 0 R >> >> >>"
-                % (tree, plan, marker, font))
+        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] /Contents %s "
+                "/Resources << %s >> >>" % (tree, contents, resources))
         kids.append(page)
     write_pages(pdf, path, catalog, tree, kids)
+
+
+def heavy_marker(sheet):
+    """Sheet n's marker square (from 0), HEAVY_MARKER points at (40 + 160 n, 40)."""
+    return b"0 g %d 40 %d %d re f\n" % (40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
+
+
+def heavy_drawing(path):
+    """The heavy drawing: HEAVY_PAGES sheets of one plan of some 159,000 strokes and 2,240 labels,
+    shared by all sheets as page content. Below the plan, each sheet shows its marker square, so
+    every sheet can be told apart on the screen."""
+    plan = []
+
+    def sheet_page(pdf, sheet, plan_ops, font):
+        if not plan:
+            plan.append(pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9)))
+        marker = pdf.add_stream("", heavy_marker(sheet))
+        return "[%d 0 R %d 0 R]" % (plan[0], marker), "/Font << /F1 %d 0 R >>" % font
+
+    heavy_sheets(path, sheet_page)
 
 
 def stamped_drawing(path):
     """The heavy drawing as stamping, overlay and merging tools write it: each sheet's drawing (the
     plan and the sheet's marker square) wrapped in one form XObject of its own, and a revision stamp
     drawn over it as page content. The engine draws a form XObject in one step."""
-    plan_ops, _ = heavy_plan()
-    pdf = Pdf()
-    catalog = pdf.reserve()
-    tree = pdf.reserve()
-    font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
-    kids = []
-    for sheet in range(HEAVY_PAGES):
-        drawing = plan_ops + b"\n0 g %d 40 %d %d re f\n" % (
-            40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
-        sheet_form = pdf.add_stream(
+
+    def sheet_page(pdf, sheet, plan_ops, font):
+        drawing = plan_ops + b"\n" + heavy_marker(sheet)
+        form = pdf.add_stream(
             "/Type /XObject /Subtype /Form /BBox [0 0 2384 1684] /Resources << /Font << /F1 %d "
             "0 R >> >> /Filter /FlateDecode" % font, zlib.compress(drawing, 6))
         stamp = (b"q /Sheet Do Q\nq 0.8 0 0 RG 0.8 0 0 rg 3 w 2080 40 260 70 re S BT /F1 24 Tf "
                  b"1 0 0 1 2096 66 Tm (REVISION %d) Tj ET Q\n" % (sheet + 1))
         contents = pdf.add_stream("", stamp)
-        page = pdf.reserve()
-        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] /Contents %d 0 R "
-                "/Resources << /Font << /F1 %d 0 R >> /XObject << /Sheet %d 0 R >> >> >>"
-                % (tree, contents, font, sheet_form))
-        kids.append(page)
-    write_pages(pdf, path, catalog, tree, kids)
+        return ("%d 0 R" % contents,
+                "/Font << /F1 %d 0 R >> /XObject << /Sheet %d 0 R >>" % (font, form))
+
+    heavy_sheets(path, sheet_page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--heavy-drawing":
-        heavy_drawing(os.path.abspath(sys.argv[2]))
-        sys.exit(0)
-    if len(sys.argv) == 3 and sys.argv[1] == "--stamped-drawing":
-        stamped_drawing(os.path.abspath(sys.argv[2]))
+    built = {"--heavy-drawing": heavy_drawing, "--stamped-drawing": stamped_drawing}
+    if len(sys.argv) == 3 and sys.argv[1] in built:
+        built[sys.argv[1]](os.path.abspath(sys.argv[2]))
         sys.exit(0)
     one_page()
     three_pages()

@@ -202,18 +202,27 @@ TEST_F(PageImage, WithoutCacheOnlyTheViewIsRenderedAndNewPartsOnly) {
   EXPECT_EQ(Differences(Painted(Image, View), Reference, View), 0);
 }
 
-TEST_F(PageImage, AClosedPageGoesOnWhereItStopped) {
-  TPdfPage* Page = Open(QUOLSA_HEAVY_DRAWING);
-  const TPageDrawing How{800, 565, prNormal, {}};
-  TPageImage Image(*Page, How, Paper, true, {});
-  Image.SetView({0, 0, 800, 565});
-  Image.Step(TClock::now(), false);
-  ASSERT_FALSE(Image.Complete());
-  Page->Close(); // each part is one call: nothing is under way
-  StepToEnd(Image);
-  EXPECT_EQ(Image.Renders(), 1);
-  const TRect All{0, 0, How.Width, How.Height};
-  EXPECT_EQ(Differences(Painted(Image, All), OneCall(*Page, How), All), 0);
+// Closing the page ends the engine's progressive render under way, which starts over; a page drawn
+// in parts has no render under way between two calls and goes on where it stopped.
+TEST_F(PageImage, AClosedPageIsRenderedOnToTheSamePicture) {
+  struct TCase {
+    const char* File;
+    int Renders;
+  } Cases[] = {{QUOLSA_HEAVY_DRAWING, 2}, {QUOLSA_STAMPED_DRAWING, 1}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.File);
+    TPdfPage* Page = Open(C.File);
+    const TPageDrawing How{800, 565, prNormal, {}};
+    TPageImage Image(*Page, How, Paper, true, {});
+    Image.SetView({0, 0, 800, 565});
+    Image.Step(TClock::now(), false);
+    ASSERT_FALSE(Image.Complete());
+    Page->Close();
+    StepToEnd(Image);
+    EXPECT_EQ(Image.Renders(), C.Renders);
+    const TRect All{0, 0, How.Width, How.Height};
+    EXPECT_EQ(Differences(Painted(Image, All), OneCall(*Page, How), All), 0);
+  }
 }
 
 // The text field of form-fields.pdf's second page, drawn at 400 x 600: typing into it changes that

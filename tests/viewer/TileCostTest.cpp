@@ -35,11 +35,19 @@ TEST(TileCost, TheSideFollowsTheMeasuredCost) {
   }
 }
 
-TEST(TileCost, CallsCostingTheSameWhateverTheirSizeDrawTheRestInOne) {
+TEST(TileCost, CallsCostingTheSameWhateverTheirSizeGrowFast) {
   TTileCost Cost;
   Cost.Record(128, 128 * 128, milliseconds(9));
   Cost.Record(64, 64 * 64, milliseconds(9));
-  EXPECT_EQ(Cost.NextSide(Budget), TTileCost::Unlimited);
+  EXPECT_EQ(Cost.NextSide(Budget), 4 * 64);
+}
+
+TEST(TileCost, ACallCostingMoreThanTheBudgetGetsAsMuchForItsArea) {
+  TTileCost Cost;
+  Cost.Record(128, 128 * 128, milliseconds(12));
+  Cost.Record(64, 64 * 64, milliseconds(9));
+  // 8 ms of every call is its own: smaller parts would only add calls.
+  EXPECT_GE(Cost.NextSide(Budget), 128);
 }
 
 TEST(TileCost, APartThatOverranSplitsThePartsAfterItForThatPageOnly) {

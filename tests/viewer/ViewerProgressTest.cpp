@@ -211,15 +211,39 @@ TEST_F(ViewerProgress, TheNextPageIsMadeReadyWhileIdleAndShownAtOnce) {
     EXPECT_TRUE(Viewer->PageImageRendered()) << "back: the page left, at once";
     EXPECT_FALSE(Viewer->Document().IsPageLoaded(2)) << "no longer beside the page shown";
 
-    // A change of layout lets go of everything made ahead.
-    ASSERT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(1); }, 60000));
-    Viewer->SetZoomPercentage(50);
-    Viewer->SetScaleMode(smZoom);
-    EXPECT_FALSE(Viewer->PageMadeReady(1));
-    EXPECT_FALSE(Viewer->Document().IsPageLoaded(1));
     Frame->Destroy();
     PumpEvents(20);
     Frame = nullptr;
+  }
+}
+
+// What was made ahead is for one layout, look and document: any change lets go of it all, the
+// engine pages beside the one shown included.
+TEST_F(ViewerProgress, AnyChangeOfLayoutOptionsOrDocumentDropsWhatWasMadeAhead) {
+  struct TChange {
+    const char* What;
+    std::function<void()> Do;
+  } Changes[] = {
+      {"zoom", [this] { Viewer->SetScaleMode(smFitWidth); }},
+      {"rotation", [this] { Viewer->SetRotation(pr180); }},
+      {"size",
+       [this] {
+         Frame->SetClientSize(700, 600);
+         PumpUntil([this] { return Viewer->GetSize() == wxSize(700, 600); });
+       }},
+      {"page colour", [this] { Viewer->SetPageColor(0xEEFFFF); }},
+      {"options", [this] { Viewer->SetDrawOptions({proAnnotations}); }},
+      {"document", [this] { Viewer->LoadFromFile(QUOLSA_HEAVY_DRAWING); }},
+  };
+  MakeViewer(800, 600);
+  Viewer->LoadFromFile(QUOLSA_HEAVY_DRAWING);
+  for (const TChange& C : Changes) {
+    SCOPED_TRACE(C.What);
+    ASSERT_TRUE(PumpUntilRendered(*Viewer));
+    ASSERT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(1); }, 60000));
+    C.Do();
+    EXPECT_FALSE(Viewer->PageMadeReady(1));
+    EXPECT_FALSE(Viewer->Document().IsPageLoaded(1));
   }
 }
 
