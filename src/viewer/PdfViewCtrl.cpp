@@ -35,6 +35,7 @@ TPdfControl::TPdfControl(wxWindow* Parent) : FDocument(std::make_unique<TPdfDocu
 
   Bind(wxEVT_PAINT, &TPdfControl::HandlePaint, this);
   Bind(wxEVT_IDLE, &TPdfControl::HandleIdle, this);
+  Bind(wxEVT_TIMER, &TPdfControl::HandleAheadTimer, this, FAheadTimer.GetId());
   Bind(wxEVT_SIZE, &TPdfControl::HandleSize, this);
   Bind(wxEVT_MOUSEWHEEL, &TPdfControl::HandleMouseWheel, this);
   Bind(wxEVT_SCROLLWIN_TOP, &TPdfControl::HandleScroll, this);
@@ -52,6 +53,7 @@ TPdfControl::~TPdfControl() {
   // A window going away mid-drag keeps no timer and no hold on the pointer.
   CancelAutoScroll();
   FTripleClickTimer.Stop();
+  FAheadTimer.Stop();
   if (HasCapture())
     ReleaseMouse();
   FPageImage.reset();
@@ -199,9 +201,10 @@ void TPdfControl::RefreshPageState(bool Silent) {
   RelayoutPage();
   if (!Silent)
     RaisePageChange();
-  // A page the engine cannot load is reported once, when it becomes the current page.
+  // The page is loaded here, in one call of the engine; a page the engine cannot load is reported
+  // once, when it becomes the current page.
   if (HasValidPage())
-    CurrentPage();
+    CurrentPage()->Handle();
 }
 
 void TPdfControl::RelayoutAndRepaint() {

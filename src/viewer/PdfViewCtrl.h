@@ -248,6 +248,10 @@ private:
   bool WorkAhead();
   // Loads page Index and begins its image for the current layout.
   void StartPageAhead(int Index);
+  // The window stayed idle long enough after the page shown was complete: work ahead may begin.
+  void HandleAheadTimer(wxTimerEvent& Event);
+  // Work ahead waits for a new quiet moment.
+  void PostponeWorkAhead();
 
   // Painting.
   void HandlePaint(wxPaintEvent& Event);
@@ -364,5 +368,8 @@ private:
   // Timer 1 scrolls while a drag is beyond an edge; timer 2 is the triple-click window.
   wxTimer FAutoScrollTimer{this, 1};
   wxTimer FTripleClickTimer{this, 2};
+  // Timer 3: how long the window stays idle with the page shown complete before work ahead.
+  wxTimer FAheadTimer{this, 3};
+  bool FAheadDue = false;
   TCursor FCursor = crDefault;
 };

@@ -7,6 +7,7 @@
 #include "viewer/ClientRect.h"
 #include "viewer/PagePainting.h"
 
+#include <wx/app.h>
 #include <wx/event.h>
 
 namespace {
@@ -15,6 +16,9 @@ using TClock = std::chrono::steady_clock;
 
 // The longest stretch of rendering between two looks at the window's messages.
 constexpr auto RenderSlice = TTileCost::Slice;
+// How long the window stays idle with the page shown complete before pages are made ahead: a page
+// load is one call of the engine, better not made while the user is still busy.
+constexpr int AheadDelayMs = 300;
 
 } // namespace
 
@@ -84,6 +88,7 @@ void TPdfControl::PreparePageImage(TPdfPage& Page) {
   if (!FPageImage)
     FPageImage =
         std::make_unique<TPageImage>(Page, PageDrawing(), EffectivePageColor(), Cached, FTileCost);
+  PostponeWorkAhead();
 }
 
 void TPdfControl::StepPageImage(bool InPaint) {
@@ -112,8 +117,32 @@ void TPdfControl::HandleIdle(wxIdleEvent& Event) {
     Event.RequestMore();
     return;
   }
+  if (!HasValidPage())
+    return;
+  // The text of the page shown, which the cursor and the selection read.
+  if (!FPagesAhead.TextAsked(FPageIndex)) {
+    FPagesAhead.MarkTextAsked(FPageIndex);
+    FPageImage->Page().TextHandle();
+    Event.RequestMore();
+    return;
+  }
+  if (!FAheadDue) {
+    if (!FAheadTimer.IsRunning())
+      FAheadTimer.StartOnce(AheadDelayMs);
+    return;
+  }
   if (WorkAhead())
     Event.RequestMore();
+}
+
+void TPdfControl::HandleAheadTimer(wxTimerEvent&) {
+  FAheadDue = true;
+  wxWakeUpIdle();
+}
+
+void TPdfControl::PostponeWorkAhead() {
+  FAheadDue = false;
+  FAheadTimer.Stop();
 }
 
 // Work ahead
@@ -132,6 +161,7 @@ void TPdfControl::ClosePage(int Index) {
 }
 
 void TPdfControl::LeavePage(int Old, int New) {
+  PostponeWorkAhead();
   // The page left stays ready beside the new one when its image is finished.
   const bool Keep = FPagesAheadOn && (Old == New - 1 || Old == New + 1) && FPageImage &&
                     FPageImage->Cached() && FPageImage->Complete() && FRenderedPageIndex == Old;
@@ -154,15 +184,8 @@ void TPdfControl::DropPagesAhead() {
 }
 
 bool TPdfControl::WorkAhead() {
-  if (!HasValidPage())
-    return false;
-  // The text of the page shown, which the cursor and the selection read.
-  if (!FPagesAhead.TextAsked(FPageIndex)) {
-    FPagesAhead.MarkTextAsked(FPageIndex);
-    FPageImage->Page().TextHandle();
-    return true;
-  }
-  if (!FPagesAheadOn)
+  // A page too large to cache is drawn when shown; so, most likely, are the pages beside it.
+  if (!FPagesAheadOn || !FPageImage->Cached())
     return false;
   for (const int Index : {FPageIndex + 1, FPageIndex - 1}) {
     if (Index < 0 || Index >= PageCount() || FPagesAhead.Unmade(Index))

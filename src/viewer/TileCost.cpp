@@ -40,9 +40,6 @@ int TTileCost::NextSide(TDuration Budget) const {
     const double Slope =
         std::max(0.0, (Large->Millis - Small->Millis) / (Large->Pixels - Small->Pixels));
     Fixed = std::clamp(Small->Millis - Slope * Small->Pixels, 0.0, Small->Millis);
-    // Even the largest part cost hardly more than its fixed part: fewer, larger calls.
-    if (Fixed >= 0.75 * Large->Millis)
-      return static_cast<int>(std::min(static_cast<double>(FCap), 2 * Grown));
   }
   // The cost per pixel is the highest of the latest parts, so a dense region is not
   // underestimated.
@@ -50,6 +47,7 @@ int TTileCost::NextSide(TDuration Budget) const {
   const std::size_t From = FSamples.size() > Window ? FSamples.size() - Window : 0;
   for (std::size_t I = From; I < FSamples.size(); ++I)
     PerPixel = std::max(PerPixel, (FSamples[I].Millis - Fixed) / FSamples[I].Pixels);
+  // Parts cost the same whatever their size: fewer, larger calls.
   if (PerPixel <= 0)
     return static_cast<int>(std::min(static_cast<double>(FCap), Grown));
   // A part gets at least as much time for its area as its call costs anyway: smaller parts would

@@ -35,11 +35,11 @@ TEST(TileCost, TheSideFollowsTheMeasuredCost) {
   }
 }
 
-TEST(TileCost, CallsCostingTheSameWhateverTheirSizeGrowFast) {
+TEST(TileCost, CallsCostingTheSameWhateverTheirSizeGrowTwofoldAStep) {
   TTileCost Cost;
   Cost.Record(128, 128 * 128, milliseconds(9));
   Cost.Record(64, 64 * 64, milliseconds(9));
-  EXPECT_EQ(Cost.NextSide(Budget), 4 * 64);
+  EXPECT_EQ(Cost.NextSide(Budget), 2 * 64);
 }
 
 TEST(TileCost, ACallCostingMoreThanTheBudgetGetsAsMuchForItsArea) {
