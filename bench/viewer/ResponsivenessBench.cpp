@@ -13,7 +13,8 @@
 //   - whole cached image complete, against one render of the whole image.
 // Events are a timer ticking every millisecond; a gap between two ticks is time the window could
 // not have answered input. By default the plain heavy drawing and the stamped one (each sheet's
-// drawing one form XObject) are measured one after the other.
+// drawing one form XObject) are measured one after the other; the memory figure holds for the
+// first file of a run only (the allocator keeps what an earlier file gave back, and reuses it).
 //
 //   viewer_responsiveness_bench [rounds] [document.pdf ...]
 #include "BenchTiming.h"
@@ -133,6 +134,9 @@ public:
     FFrame->SetClientSize(ViewWidth, ViewHeight);
     FFrame->Show();
     FViewer->SetOnPaint([this](TPdfControl&) { ++FPaints; });
+    // Memory is measured first without pages made ahead: memory once given back to the allocator
+    // is not given back to the system, and would hide the difference.
+    FViewer->SetPagesAhead(false);
     FViewer->LoadFromFile(FFile);
     Plan();
     FLastTick = TClock::now();
@@ -249,9 +253,7 @@ private:
   // Resident memory with the pages beside the one shown made ready, and without.
   void MeasureMemory() {
     Then([this] {
-      FViewer->SetPagesAhead(false);
-      if (FViewer->PageIndex() == 0 || FViewer->PageIndex() + 1 >= FViewer->PageCount())
-        FViewer->SetPageIndex(1);
+      FViewer->SetPageIndex(1);
       return true;
     });
     Settle();
@@ -277,7 +279,6 @@ private:
       FViewer->SetScaleMode(smFitAuto);
       return true;
     });
-    Settle();
     MeasureMemory();
     MeasurePageTurns("fit");
     Then([this] {
