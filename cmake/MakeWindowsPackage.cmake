@@ -1,4 +1,5 @@
-# cmake -DEXECUTABLE= -DSTRIP= -DREADME= -DFILES= -DSTAGE= -DZIP= -P MakeWindowsPackage.cmake
+# cmake -DEXECUTABLE= -DSTRIP= -DREADME= -DFILES= -DENGINE= -DENGINE_NOTES= -DSTAGE= -DZIP=
+#       -P MakeWindowsPackage.cmake
 # Lays out the package folder in STAGE/QUOLSA and packs it into ZIP. Text files get Windows line
 # ends.
 set(dir ${STAGE}/QUOLSA)
@@ -6,6 +7,9 @@ file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${dir})
 
 file(COPY ${FILES}/ DESTINATION ${dir})
+# The engine, with its licence notices and the versions it was built from.
+file(COPY ${ENGINE} ${ENGINE_NOTES}/LICENSES.txt ${ENGINE_NOTES}/SOURCES.txt
+     DESTINATION ${dir}/PDFium/x64)
 file(GLOB_RECURSE texts ${dir}/*.txt)
 
 # README.txt: the README's "## Windows" section, up to the next section.

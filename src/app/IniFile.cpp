@@ -99,6 +99,13 @@ TIniDocument TIniDocument::Parse(const std::string& Text) {
   return Doc;
 }
 
+TIniDocument TIniDocument::Decode(std::string_view Bytes, platform::TTextEncoding Unmarked) {
+  platform::TTextFileContents Contents = platform::DecodeTextFile(Bytes, Unmarked);
+  TIniDocument Doc = Parse(Contents.Text);
+  Doc.FEncoding = Contents.Encoding;
+  return Doc;
+}
+
 std::string TIniDocument::Text() const {
   std::string Result = FByteOrderMark;
   for (const TLine& Line : FLines)
@@ -151,7 +158,13 @@ void TIniDocument::Insert(size_t Position, std::string Text) {
 
 void TIniDocument::SetValue(std::string_view Section, std::string_view Key,
                             std::string_view Value) {
-  Value = Value.substr(0, Value.find_first_of("\r\n"));
+  SetLine(Section, Key, Value.substr(0, Value.find_first_of("\r\n")));
+  // UTF-16 holds every character; the system's INI functions read it by its mark.
+  if (!FEncoding.Holds(Text()))
+    FEncoding = platform::TTextFileEncoding::MarkedUTF16LE();
+}
+
+void TIniDocument::SetLine(std::string_view Section, std::string_view Key, std::string_view Value) {
   std::string Line = std::string(Key) + "=" + std::string(Value);
   const auto Range = FindSection(Section);
   if (!Range) {
@@ -171,7 +184,8 @@ void TIniDocument::SetValue(std::string_view Section, std::string_view Key,
 }
 
 TIniDocument TIniFile::Load() const {
-  return TIniDocument::Parse(platform::ReadFileContents(FFileName).value_or(std::string()));
+  return TIniDocument::Decode(platform::ReadFileContents(FFileName).value_or(std::string()),
+                              FUnmarked);
 }
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
@@ -193,9 +207,9 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::
   } catch (const platform::EOSError&) {
     throw CannotWrite();
   }
-  TIniDocument Doc = TIniDocument::Parse(Old.value_or(std::string()));
+  TIniDocument Doc = TIniDocument::Decode(Old.value_or(std::string()), FUnmarked);
   Doc.SetValue(Section, Key, Value);
-  if (!platform::WriteFileContents(FFileName, Doc.Text()))
+  if (!platform::WriteFileContents(FFileName, Doc.Bytes()))
     throw CannotWrite();
 }
 

@@ -1,6 +1,7 @@
 #include "app/QUOLSAUnit.h"
 
 #include "app/ErrorDisplay.h"
+#include "app/FindField.h"
 #include "app/FontChoice.h"
 #include "app/ProgramButton.h"
 #include "app/Settings.h"
@@ -16,6 +17,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/FileContents.h"
 #include "platform/FilePath.h"
+#include "platform/InputMethod.h"
 #include "viewer/PdfViewCtrl.h"
 
 #include <wx/button.h>
@@ -187,13 +189,15 @@ void TForm68::CreateControls() {
   Edit1->SetHint(ToWx("エクスプローラーから PDF をドラッグ・ドロップ"));
   Edit1->DisableFocusFromKeyboard();
   Button13 = MakeButton(Panel1, "QUOLSA", {142, 49, 71, 25}, true);
-  Edit2 = MakeEdit(Panel1, "1", {4, 52, 45, 24}, wxTE_CENTRE);
+  // Enter reaches the page box's key handler only when the box asks for it (Windows).
+  Edit2 = MakeEdit(Panel1, "1", {4, 52, 45, 24}, wxTE_CENTRE | wxTE_PROCESS_ENTER);
   Edit3 = MakeEdit(Panel1, "25.4", {48, 25, 92, 24}, wxTE_CENTRE);
   Button14 = MakeButton(Panel1, "MENU", {214, 49, 39, 25}, true);
   Label1 = new wxStaticText(Panel1, wxID_ANY, "Label1", FromDIP(wxPoint(55, 53)));
   Label1->SetFont(ProgramFont(13));
 
   StatusBar1 = new TStatusLine(Panel2);
+  Bind(wxEVT_CHAR_HOOK, &TForm68::FormCharHook, this);
 
   Panel1->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutPanel1(); });
   Panel2->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutPanel2(); });
@@ -218,6 +222,12 @@ void TForm68::CreateControls() {
   // Bound last, so it sees a key before the digit filter does.
   Edit2->Bind(wxEVT_CHAR, DigitsOnly);
   Edit2->Bind(wxEVT_CHAR, &TForm68::Edit2KeyPress, this);
+  // Page numbers and scales are typed in plain digits.
+  for (wxTextCtrl* Edit : {Edit2, Edit3})
+    Edit->Bind(wxEVT_SET_FOCUS, [Edit](wxFocusEvent& Event) {
+      platform::SwitchOffInputMethod(Edit->GetHandle());
+      Event.Skip();
+    });
 }
 
 void TForm68::CreatePopupMenu() {
@@ -256,6 +266,8 @@ void TForm68::LayoutPanel2() {
   StatusBar1->SetSize(Border, Size.y - Border - Height, Size.x - 2 * Border, Height);
   if (Viewer)
     Viewer->SetSize(Border, Border, Size.x - 2 * Border, Size.y - 2 * Border - Height);
+  if (FindField)
+    FindField->Place();
 }
 
 void TForm68::FormCreate() {
@@ -266,6 +278,7 @@ void TForm68::FormCreate() {
   } catch (...) {
     ShowPlainMessage(EngineMissingMessage());
   }
+  CreateFindField();
   Label1->SetLabel(wxString());
   TargetProgID = DefaultTargetProgID;
 
@@ -341,6 +354,13 @@ void TForm68::CreateViewer() {
   LayoutPanel2();
 }
 
+// Made after the viewer, so the toolkit draws it over the viewer.
+void TForm68::CreateFindField() {
+  FindField = new TFindField(Panel2, [this] { ShowPageDisplay(); });
+  FindField->SetViewer(Viewer);
+  FindField->Place();
+}
+
 // The caption names the current target when the target list has a line for it.
 void TForm68::SetCaptionFromTargetList() {
   std::optional<TTargetListText> List;
@@ -379,7 +399,13 @@ void TForm68::OpenDocument(const std::string& FileName) {
   Viewer->SetRotation(prNormal);
   Viewer->SetSmoothScroll(true);
   Viewer->SetScaleMode(smFitAuto);
-  Viewer->LoadFromFile(FileName, "", dloMMF);
+  try {
+    Viewer->LoadFromFile(FileName, "", dloMMF);
+  } catch (...) {
+    FindField->DocumentChanged(); // the old document's texts are gone as well
+    throw;
+  }
+  FindField->DocumentChanged();
 }
 
 void TForm68::ShowPageDisplay() {
@@ -486,7 +512,7 @@ void TForm68::Button14Click(wxCommandEvent&) {
 }
 
 void TForm68::Edit2KeyPress(wxKeyEvent& Event) {
-  if (Event.GetKeyCode() != WXK_RETURN) {
+  if (Event.GetKeyCode() != WXK_RETURN && Event.GetKeyCode() != WXK_NUMPAD_ENTER) {
     Event.Skip();
     return;
   }
@@ -554,6 +580,24 @@ void TForm68::FormMouseWheelDown(wxMouseEvent& Event) {
 
 void TForm68::FormMouseWheelUp(wxMouseEvent& Event) {
   WheelNotchOverWindow(Event, false);
+}
+
+void TForm68::FormCharHook(wxKeyEvent& Event) {
+  const int Key = Event.GetKeyCode();
+  if (!FindField) {
+    Event.Skip();
+  } else if (Key == 'F' && Event.GetModifiers() == wxMOD_CONTROL) {
+    FindField->Open();
+  } else if (Key == WXK_F3 && !Event.ControlDown() && !Event.AltDown()) {
+    if (!FindField->IsShown())
+      FindField->Open();
+    else if (Event.ShiftDown())
+      FindField->FindPrev();
+    else
+      FindField->FindNext();
+  } else {
+    Event.Skip();
+  }
 }
 
 // Only the first file of a drop counts, and only by its name. A load that fails is reported once

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class TFindField;
 class TMessageFilter;
 class TPdfControl;
 class TStatusLine;
@@ -52,6 +53,8 @@ public:
   TStatusLine* StatusBar1;
   // Created by FormCreate in Panel2, which owns it; null when the engine could not be loaded.
   TPdfControl* Viewer = nullptr;
+  // Over the viewer's top right corner while the user finds text; owned by Panel2.
+  TFindField* FindField = nullptr;
 
   std::unique_ptr<wxMenu> PopupMenu1;
   wxMenuItem* quoLSA;
@@ -87,6 +90,8 @@ public:
   void FormMouseWheelDown(wxMouseEvent& Event);
   void FormMouseWheelUp(wxMouseEvent& Event);
   void HandleDroppedFiles(wxDropFilesEvent& Event);
+  // Ctrl+F and F3 anywhere in the window open the find field; F3 in it finds the next match.
+  void FormCharHook(wxKeyEvent& Event);
 
 private:
   void CreateControls();
@@ -96,6 +101,7 @@ private:
 
   // The steps of FormCreate and FormDestroy.
   void CreateViewer();
+  void CreateFindField();
   void SetCaptionFromTargetList();
   void ReopenLastDocument();
   void ShowEmptyState();

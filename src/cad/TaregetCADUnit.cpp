@@ -2,6 +2,7 @@
 
 #include "cad/SpeedButton.h"
 #include "cad/TargetProgID.h"
+#include "platform/InputMethod.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -113,6 +114,12 @@ void TTargetCADForm::CreateControls(const wxFont& Font) {
   SpeedButton3->Bind(wxEVT_BUTTON, &TTargetCADForm::SpeedButton3Click, this);
   Edit1->Bind(wxEVT_CHAR, &TTargetCADForm::Edit1KeyPress, this);
   Edit2->Bind(wxEVT_CHAR, &TTargetCADForm::Edit1KeyPress, this);
+  // Names and class names are typed in plain letters.
+  for (wxTextCtrl* Edit : {Edit1, Edit2})
+    Edit->Bind(wxEVT_SET_FOCUS, [Edit](wxFocusEvent& Event) {
+      platform::SwitchOffInputMethod(Edit->GetHandle());
+      Event.Skip();
+    });
   Button1->Bind(wxEVT_BUTTON, &TTargetCADForm::Button1Click, this);
   Button2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
 }

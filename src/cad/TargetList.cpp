@@ -3,39 +3,8 @@
 #include "platform/FileContents.h"
 #include "platform/FilePath.h"
 #include "platform/OsError.h"
-#include "platform/TextEncoding.h"
-
-using platform::TTextEncoding;
 
 namespace {
-
-struct TByteOrderMark {
-  std::string_view Bytes;
-  TTargetListEncoding Encoding;
-};
-constexpr TByteOrderMark ByteOrderMarks[] = {
-    {"\xEF\xBB\xBF", tleUtf8}, {"\xFF\xFE", tleUtf16LE}, {"\xFE\xFF", tleUtf16BE}};
-
-TTextEncoding EncodingOf(TTargetListEncoding Encoding) {
-  switch (Encoding) {
-  case tleUtf8:
-    return TTextEncoding::UTF8();
-  case tleUtf16LE:
-    return TTextEncoding::UTF16LE();
-  case tleUtf16BE:
-    return TTextEncoding::UTF16BE();
-  case tleSystem8Bit:
-    break;
-  }
-  return TTextEncoding::System8Bit();
-}
-
-std::string_view MarkOf(TTargetListEncoding Encoding) {
-  for (const TByteOrderMark& Mark : ByteOrderMarks)
-    if (Mark.Encoding == Encoding)
-      return Mark.Bytes;
-  return {};
-}
 
 std::vector<std::string> SplitLines(const std::string& Text) {
   std::vector<std::string> Lines;
@@ -61,25 +30,16 @@ EFCreateError::EFCreateError(const std::string& FileName, const std::string& Rea
     : std::runtime_error("ファイル \"" + FileName + "\" を作成できません。" + Reason) {}
 
 TTargetListText ParseTargetList(std::string_view Bytes) {
-  TTargetListText Result;
-  for (const TByteOrderMark& Mark : ByteOrderMarks)
-    if (Bytes.starts_with(Mark.Bytes)) {
-      Result.Encoding = Mark.Encoding;
-      Bytes.remove_prefix(Mark.Bytes.size());
-      break;
-    }
-  // Half a UTF-16 code unit at the end is no character.
-  if (Result.Encoding == tleUtf16LE || Result.Encoding == tleUtf16BE)
-    Bytes = Bytes.substr(0, Bytes.size() & ~std::size_t{1});
-  Result.Lines = SplitLines(EncodingOf(Result.Encoding).Decode(Bytes));
-  return Result;
+  platform::TTextFileContents Contents = platform::DecodeTextFile(Bytes);
+  return {SplitLines(Contents.Text), Contents.Encoding};
 }
 
-std::string FormatTargetList(const std::vector<std::string>& Lines, TTargetListEncoding Encoding) {
+std::string FormatTargetList(const std::vector<std::string>& Lines,
+                             platform::TTextFileEncoding Encoding) {
   std::string Text;
   for (const std::string& Line : Lines)
     Text += Line + "\r\n";
-  return std::string(MarkOf(Encoding)) + EncodingOf(Encoding).Encode(Text);
+  return Encoding.Encode(Text);
 }
 
 std::string TargetListFilePath(const std::string& ExecutableDirectory) {

@@ -3,6 +3,8 @@
 // (the system's 8-bit code page without one) and written back in the same one.
 #pragma once
 
+#include "platform/TextFileEncoding.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -10,11 +12,9 @@
 #include <string_view>
 #include <vector>
 
-enum TTargetListEncoding { tleSystem8Bit, tleUtf8, tleUtf16LE, tleUtf16BE };
-
 struct TTargetListText {
   std::vector<std::string> Lines; // UTF-8, in the file's order
-  TTargetListEncoding Encoding = tleSystem8Bit;
+  platform::TTextFileEncoding Encoding = platform::TTextFileEncoding::Unmarked();
 };
 
 // A file could not be opened for reading or created for writing. The message names the file's
@@ -34,7 +34,8 @@ TTargetListText ParseTargetList(std::string_view Bytes);
 
 // The file's bytes: the encoding's byte-order mark (none for the 8-bit code page), then every line
 // followed by CR LF. Characters the 8-bit code page lacks become its default character.
-std::string FormatTargetList(const std::vector<std::string>& Lines, TTargetListEncoding Encoding);
+std::string FormatTargetList(const std::vector<std::string>& Lines,
+                             platform::TTextFileEncoding Encoding);
 
 // "TargetCAD_APIVersion.txt" in the executable's directory.
 std::string TargetListFilePath(const std::string& ExecutableDirectory);

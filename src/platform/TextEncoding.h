@@ -25,6 +25,9 @@ public:
   // The UTF-8 text of bytes in this encoding; bytes that decode to nothing become U+FFFD (or the
   // system's default character). An encoding the system does not know raises EOSError.
   std::string Decode(std::string_view Bytes) const;
+  // True when the encoding keeps every character of the UTF-8 text: encoded and decoded again, it
+  // is the same text.
+  bool Holds(std::string_view Utf8Text) const;
 
 private:
   unsigned FCodePage;

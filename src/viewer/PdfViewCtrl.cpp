@@ -3,6 +3,7 @@
 #include "viewer/ClientRect.h"
 #include "viewer/OffscreenSurface.h"
 #include "viewer/PageImage.h"
+#include "viewer/SystemColors.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,9 +70,12 @@ TPdfControl::~TPdfControl() {
 // Loading ---------------------------------------------------------------------------------------
 
 template <typename TLoad> void TPdfControl::LoadWith(TLoad&& Load) {
-  DropPageImage(); // its page goes with the old content
+  // The page image, the pages made ahead and the focused field's selection go with the old
+  // content.
+  DropPageImage();
   DropPagesAhead();
   FTileCost = {};
+  FFormOutputSelectedRects.clear();
   try {
     Load();
   } catch (...) {
@@ -125,6 +129,7 @@ void TPdfControl::CompleteLoad() {
 void TPdfControl::Close() {
   DropPageImage();
   DropPagesAhead();
+  FFormOutputSelectedRects.clear();
   FDocument->Close();
   FPageIndex = 0;
   FFormFieldFocused = false;
@@ -293,7 +298,7 @@ void TPdfControl::SetColor(TColor Value) {
 }
 
 TColor TPdfControl::EffectivePageColor() const {
-  return FPageColor == clDefault ? FColor : FPageColor;
+  return ColorToRGB(FPageColor == clDefault ? FColor : FPageColor);
 }
 
 // Form events -------------------------------------------------------------------------------------
@@ -318,7 +323,11 @@ void TPdfControl::HandleFormInvalidate(TPdfDocument*, TPdfPage* Page, const TPdf
 }
 
 void TPdfControl::HandleFormOutputSelectedRect(TPdfDocument*, TPdfPage*, const TPdfRect& PageRect) {
-  FFormOutputSelectedRects.push_back(PageRect);
+  // Every drawing of the field reports its selection again (each piece of the page image, each
+  // paint at high zoom); the list holds each rectangle once, so it is blended once.
+  if (std::find(FFormOutputSelectedRects.begin(), FFormOutputSelectedRects.end(), PageRect) ==
+      FFormOutputSelectedRects.end())
+    FFormOutputSelectedRects.push_back(PageRect);
 }
 
 void TPdfControl::HandleFormGetCurrentPage(TPdfDocument*, TPdfPage*& Page) {

@@ -13,6 +13,7 @@
 #include "viewer/PagesAhead.h"
 #include "viewer/PdfControlTypes.h"
 #include "viewer/ScrollBarModel.h"
+#include "viewer/TextMatch.h"
 #include "viewer/TextSelection.h"
 #include "viewer/TileCost.h"
 
@@ -125,7 +126,8 @@ public:
   void SetOnWebLinkClick(TPdfControlWebLinkClickEvent Value) { FOnWebLinkClick = std::move(Value); }
   const TPdfControlNotifyEvent& OnPageChange() const { return FOnPageChange; }
   void SetOnPageChange(TPdfControlNotifyEvent Value) { FOnPageChange = std::move(Value); }
-  // Raised at the end of every paint; the host draws over the finished picture on Canvas().
+  // Raised at the end of every paint; the host draws over the finished picture on Canvas(), which
+  // is the off-screen picture when the paint puts one together.
   const TPdfControlNotifyEvent& OnPaint() const { return FOnPaint; }
   void SetOnPaint(TPdfControlNotifyEvent Value) { FOnPaint = std::move(Value); }
   // The drawing canvas while OnPaint runs, else null.
@@ -167,6 +169,12 @@ public:
   // Highlights every match of SearchText on the current page and on every page shown later.
   void HightlightText(const std::string& SearchText, bool MatchCase, bool MatchWholeWord);
   void ClearHighlightText();
+  // Highlights the character ranges of the current page until the page changes or the highlight
+  // is cleared; a highlight text set before is dropped.
+  void HighlightMatches(const std::vector<TTextMatch>& Matches);
+  // Scrolls a zoomed page so a character range of the current page is in view, centred on it in
+  // each direction it had to move.
+  void ScrollMatchIntoView(const TTextMatch& Match);
 
   // The scroll bars as the control keeps them.
   const TScrollBarModel& HorzScrollBar() const { return FHorzBar; }

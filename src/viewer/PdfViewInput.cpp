@@ -97,8 +97,11 @@ void TPdfControl::HandleMouseDown(wxMouseEvent& Event) {
     return;
   if (FAllowFormEvents) {
     const TPdfPoint At = DeviceToPage(X, Y);
-    if (Button == mbLeft && Page->FormEventLButtonDown(Shift, At.X, At.Y))
+    if (Button == mbLeft && Page->FormEventLButtonDown(Shift, At.X, At.Y)) {
+      // A press the form filler takes (a check box, a button) starts no drag selection.
+      FMousePressed = false;
       return;
+    }
     if (Button == mbRight &&
         (Page->FormEventFocus(Shift, At.X, At.Y) || Page->FormEventRButtonDown(Shift, At.X, At.Y)))
       return;

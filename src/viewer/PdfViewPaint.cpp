@@ -10,6 +10,8 @@
 #include "viewer/OffscreenSurface.h"
 #include "viewer/PageImage.h"
 #include "viewer/PagePainting.h"
+#include "viewer/SurfaceCanvas.h"
+#include "viewer/SystemColors.h"
 
 #include <wx/dcclient.h>
 
@@ -26,10 +28,11 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
   const wxSize Size = GetSize();
   const TRect Clip = ClientRectOf(GetUpdateClientRect());
   TPdfPage* Page = ShownPage();
+  const TColor Background = ColorToRGB(FColor);
   if (!Page) {
     DropPageImage();
     TDevicePaintTarget Target(DC, Clip);
-    Target.FillRect({0, 0, Size.x, Size.y}, FColor);
+    Target.FillRect({0, 0, Size.x, Size.y}, Background);
     PaintBorderShadow(Target);
     RaisePaint(DC);
     return;
@@ -41,25 +44,30 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
     if (IsEmptyRect(Clip))
       return;
     TOffscreenSurface Surface(Clip);
-    FillBackgroundBands(Surface, Size.x, Size.y, GetPageRect(), FColor);
+    FillBackgroundBands(Surface, Size.x, Size.y, GetPageRect(), Background);
     PaintPageImage(Surface, &Surface, *Page);
     if (FSelection.Active())
       PaintSelection(Surface, *Page);
     PaintFormSelection(Surface, *Page);
     PaintHighlights(Surface, *Page);
     PaintBorderShadow(Surface);
+    if (FOnPaint) {
+      // The host draws into the picture before it reaches the screen.
+      TSurfaceCanvas Canvas(Surface);
+      RaisePaint(Canvas.DC());
+    }
     const TPdfSurface& Pixels = Surface.Surface();
     platform::DrawPixels(DC.GetHandle(), Pixels.Pixels(), Pixels.Stride(), 0, 0, Pixels.Width(),
                          Pixels.Height(), Clip.Left, Clip.Top);
   } else {
     TDevicePaintTarget Target(DC, Clip);
-    FillBackgroundBands(Target, Size.x, Size.y, GetPageRect(), FColor);
+    FillBackgroundBands(Target, Size.x, Size.y, GetPageRect(), Background);
     PaintPageImage(Target, nullptr, *Page);
     PaintBorderShadow(Target);
+    RaisePaint(DC);
   }
   if (FPageImage)
     RefreshRenderedParts(Clip);
-  RaisePaint(DC);
 }
 
 // Without buffering every paint renders the page anew, in one piece. Otherwise the page image
@@ -104,7 +112,8 @@ void TPdfControl::PaintHighlights(TOffscreenSurface& Target, TPdfPage& Page) {
 }
 
 void TPdfControl::PaintBorderShadow(TPaintTarget& Target) {
-  ::PaintBorderShadow(Target, GetPageRect(), FPageBorderColor, FPageShadowColor, FPageShadowSize);
+  ::PaintBorderShadow(Target, GetPageRect(), ColorToRGB(FPageBorderColor),
+                      ColorToRGB(FPageShadowColor), FPageShadowSize);
 }
 
 void TPdfControl::RaisePaint(wxDC& DC) {

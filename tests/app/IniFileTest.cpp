@@ -135,7 +135,7 @@ TEST(IniFile, IntegersThatAreNotNumbersGiveTheDefault) {
 
 TEST(IniFile, StringsAreReadUpTo2047Characters) {
   TTempDir Dir;
-  TIniFile Ini(Dir / "q.ini");
+  TIniFile Ini(Dir / "q.ini", platform::TTextEncoding::UTF8()); // the files below are in UTF-8
   const std::string Long(3000, 'a');
   WriteFile(Ini.FileName(), "[PDF]\nFileName=" + Long + "\n");
   EXPECT_EQ(Ini.ReadString("PDF", "FileName", ""), std::string(2047, 'a'));

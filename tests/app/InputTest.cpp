@@ -1,5 +1,6 @@
 // Keyboard and mouse on the main window, sent through the X server's test extension. These tests
 // run alone: the pointer and the keyboard are shared by every window on the server.
+#include "InputMethodState.h"
 #include "ScreenCapture.h"
 #include "WxTestEnvironment.h"
 
@@ -47,6 +48,21 @@ TEST_F(MainWindowInput, PageBoxTakesDigitsOnly) {
   Input.Text("-2.5");
   PumpEvents(100);
   EXPECT_EQ(FromWx(F->Edit3->GetValue()), "-2.5");
+}
+
+// The page box and the scale box take plain digits: the input method the user left on elsewhere
+// is off when either box gets the focus by a click.
+TEST_F(MainWindowInput, PageAndScaleBoxesSwitchTheInputMethodOff) {
+  if (!TestsCanSwitchInputMethods())
+    GTEST_SKIP() << "the desktop owns the input method here";
+  TForm68* F = Start();
+  for (wxTextCtrl* Box : {F->Edit2, F->Edit3}) {
+    ClickOn(F->Button11);
+    ASSERT_TRUE(SwitchOnInputMethod(Box));
+    ClickOn(Box);
+    ASSERT_TRUE(PumpUntil([Box] { return wxWindow::FindFocus() == Box; }));
+    EXPECT_FALSE(InputMethodIsOn(Box)) << (Box == F->Edit2 ? "page box" : "scale box");
+  }
 }
 
 TEST_F(MainWindowInput, ErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {

@@ -1,5 +1,6 @@
 // The target dialog opened by the "CAD" button and used with real clicks and keys: the selection
 // on showing, add, change, delete, Enter, OK and Cancel, and a list that cannot be saved.
+#include "InputMethodState.h"
 #include "WxTestEnvironment.h"
 
 #include "app/WxText.h"
@@ -202,6 +203,23 @@ TEST_F(TargetDialogInput, EnterInTheListAndEscapeDoNotCloseIt) {
     EXPECT_TRUE(D->IsModal());
   });
   EXPECT_EQ(ReadFile(FileName()), ListFile);
+}
+
+// Names and class names are typed in plain letters: the input method is off in either field once
+// it has the focus.
+TEST_F(TargetDialogInput, FieldsSwitchTheInputMethodOff) {
+  if (!TestsCanSwitchInputMethods())
+    GTEST_SKIP() << "the desktop owns the input method here";
+  StartWithList();
+  WithDialog([&](TTargetCADForm* D) {
+    for (wxTextCtrl* Field : {D->Edit1, D->Edit2}) {
+      ClickRow(D, 1);
+      ASSERT_TRUE(SwitchOnInputMethod(Field));
+      ClickOn(Input, Field);
+      ASSERT_TRUE(PumpUntil([Field] { return wxWindow::FindFocus() == Field; }));
+      EXPECT_FALSE(InputMethodIsOn(Field)) << (Field == D->Edit1 ? "name" : "class name");
+    }
+  });
 }
 
 TEST_F(TargetDialogInput, ChangeDeleteAndEnterWithoutASelectionLeaveTheListAlone) {

@@ -69,13 +69,20 @@ protected:
     SendButton(1, true);
     SendButton(1, false);
   }
-  void TypeInPageBox(const std::string& Text) {
+  // Types Text into the page box and ends it with Enter, or with the keypad's Enter.
+  void TypeInPageBox(const std::string& Text, bool KeypadEnter = false) {
     ClickOn(Edit2);
     Edit2->SelectAll();
     Input.Char(WXK_BACK);
     if (!Text.empty())
       Input.Text(Text.c_str());
-    Input.Char(WXK_RETURN);
+    if (KeypadEnter) {
+      PumpEvents(20);
+      SendKey(KeyKeypadEnter, true);
+      SendKey(KeyKeypadEnter, false);
+    } else {
+      Input.Char(WXK_RETURN);
+    }
     PumpEvents(80);
   }
   std::string Label() const { return FromWx(Label1->GetLabel()); }
@@ -117,9 +124,11 @@ TEST_F(ViewCommandInput, PageBoxTakesEnterAndTheViewerClamps) {
     const char* Typed;
     int Page;
     const char* Label;
-  } Cases[] = {{"4", 3, "4 / 10"}, {"0", 0, "1 / 10"}, {"999", 9, "10 / 10"}, {"", 0, "1 / 10"}};
+    bool KeypadEnter = false;
+  } Cases[] = {{"4", 3, "4 / 10"},   {"0", 0, "1 / 10"}, {"999", 9, "10 / 10"},
+               {"", 0, "1 / 10"},    {"7", 6, "7 / 10", true}};
   for (const TCase& C : Cases) {
-    TypeInPageBox(C.Typed);
+    TypeInPageBox(C.Typed, C.KeypadEnter);
     EXPECT_EQ(F->Viewer->PageIndex(), C.Page) << '"' << C.Typed << '"';
     EXPECT_EQ(Label(), C.Label) << '"' << C.Typed << '"';
     EXPECT_EQ(Box(), C.Typed) << "the box keeps what was typed";

@@ -2,6 +2,7 @@
 
 #include "app/QuolsaApp.h"
 #include "platform/DarkStyle.h"
+#include "platform/DynamicLibrary.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FilePath.h"
 #include "platform/ScrollBarStyle.h"
@@ -86,11 +87,17 @@ void TWindowTest::TearDown() {
 
 TForm68* TWindowTest::Start(bool WithEngine) {
   if (WithEngine) {
-    const std::string Engine =
-        platform::ExtractFilePath(platform::ExecutablePath()) + "PDFium/x64/libpdfium.so";
-    std::filesystem::create_directories(Dir / "PDFium/x64");
-    if (!std::filesystem::exists(Dir / "PDFium/x64/libpdfium.so")) // a second start in one test
-      std::filesystem::create_symlink(Engine, Dir / "PDFium/x64/libpdfium.so");
+    const std::filesystem::path Engine =
+        platform::ExtractFilePath(platform::ExecutablePath()) + "PDFium/x64/" +
+        platform::EngineLibraryFileName;
+    const std::filesystem::path Placed = Dir / "PDFium/x64" / Engine.filename();
+    std::filesystem::create_directories(Placed.parent_path());
+    if (!std::filesystem::exists(Placed)) { // a second start in one test has it
+      std::error_code NoLinks;              // Windows may not allow links: a copy serves
+      std::filesystem::create_symlink(Engine, Placed, NoLinks);
+      if (NoLinks)
+        std::filesystem::copy_file(Engine, Placed);
+    }
   }
   auto* App = static_cast<TQuolsaApp*>(wxTheApp);
   TForm68* Form = App->CreateMainForm(Dir / "quolsa");

@@ -54,8 +54,11 @@ TEST_F(CadProgram, ImportAndAMenuCommandReachTheRunningCad) {
   const std::filesystem::path Pdf = Dir.Path() / L"図面 テスト.pdf";
   WriteText(Pdf, "%PDF-1.4\n%%EOF\n");
   WriteText(Dir.Path() / L"quolsa.lsp", "(princ)\n");
-  WriteText(Dir.Path() / L"quolsa.ini",
-            "[Form]\r\nLeft=0\r\nTop=0\r\n[PDF]\r\nFileName=" + Utf8(Pdf) + "\r\n");
+  // The settings as Windows' own INI functions write them: in the system's code page.
+  const std::wstring Settings = (Dir.Path() / L"quolsa.ini").wstring();
+  ::WritePrivateProfileStringW(L"Form", L"Left", L"0", Settings.c_str());
+  ::WritePrivateProfileStringW(L"Form", L"Top", L"0", Settings.c_str());
+  ::WritePrivateProfileStringW(L"PDF", L"FileName", Pdf.wstring().c_str(), Settings.c_str());
   WriteText(Dir.Path() / L"TargetCAD_APIVersion.txt", "BricsCAD\tBricscadApp.AcadApplication\r\n");
   TStandInCad Cad(Dir.Path() / L"calls.txt");
 

@@ -6,6 +6,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/FileContents.h"
 #include "platform/TextEncoding.h"
+#include "platform/TextFileEncoding.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,6 +15,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
+using platform::TTextFileEncoding;
+
+const TTextFileEncoding Unmarked = TTextFileEncoding::Unmarked(),
+                        Utf8 = TTextFileEncoding::MarkedUTF8(),
+                        Utf16LE = TTextFileEncoding::MarkedUTF16LE(),
+                        Utf16BE = TTextFileEncoding::MarkedUTF16BE();
 
 std::string System8Bit(const std::string& Text) {
   return platform::TTextEncoding::System8Bit().Encode(Text);
@@ -24,28 +31,28 @@ TEST(TargetList, ReadsEachEncodingByItsMarkAndEveryLineEnd) {
     const char* Name;
     std::string Bytes;
     Lines Expected;
-    TTargetListEncoding Encoding;
+    TTextFileEncoding Encoding;
   };
   const TCase Cases[] = {
-      {"empty", "", {}, tleSystem8Bit},
+      {"empty", "", {}, Unmarked},
       {"CR LF",
        "BricsCAD\tBricscadApp.AcadApplication\r\nB\tC\r\n",
        {"BricsCAD\tBricscadApp.AcadApplication", "B\tC"},
-       tleSystem8Bit},
-      {"mixed ends, none at the end", "A\rB\nC\r\nD", {"A", "B", "C", "D"}, tleSystem8Bit},
-      {"empty lines inside", "A\r\n\r\nB\n\n", {"A", "", "B", ""}, tleSystem8Bit},
-      {"a lone break", "\n", {""}, tleSystem8Bit},
-      {"no TAB, two TABs", "name only\nA\tB\tC\n", {"name only", "A\tB\tC"}, tleSystem8Bit},
-      {"8-bit code page", System8Bit("図面\tX\r\n"), {"図面\tX"}, tleSystem8Bit},
-      {"UTF-8", "\xEF\xBB\xBF図面\tX\r\n", {"図面\tX"}, tleUtf8},
-      {"UTF-16 LE", "\xFF\xFE\xF3\x56\t\0B\0\r\0\n\0C\0"s, {"図\tB", "C"}, tleUtf16LE},
-      {"UTF-16 BE", "\xFE\xFF\x56\xF3\0\t\0B\0\r"s, {"図\tB"}, tleUtf16BE},
+       Unmarked},
+      {"mixed ends, none at the end", "A\rB\nC\r\nD", {"A", "B", "C", "D"}, Unmarked},
+      {"empty lines inside", "A\r\n\r\nB\n\n", {"A", "", "B", ""}, Unmarked},
+      {"a lone break", "\n", {""}, Unmarked},
+      {"no TAB, two TABs", "name only\nA\tB\tC\n", {"name only", "A\tB\tC"}, Unmarked},
+      {"8-bit code page", System8Bit("図面\tX\r\n"), {"図面\tX"}, Unmarked},
+      {"UTF-8", "\xEF\xBB\xBF図面\tX\r\n", {"図面\tX"}, Utf8},
+      {"UTF-16 LE", "\xFF\xFE\xF3\x56\t\0B\0\r\0\n\0C\0"s, {"図\tB", "C"}, Utf16LE},
+      {"UTF-16 BE", "\xFE\xFF\x56\xF3\0\t\0B\0\r"s, {"図\tB"}, Utf16BE},
       {"UTF-16 LE, half a unit at the end",
        "\xFF\xFE"
        "A\0B"s,
        {"A"},
-       tleUtf16LE},
-      {"a mark only", "\xEF\xBB\xBF", {}, tleUtf8}};
+       Utf16LE},
+      {"a mark only", "\xEF\xBB\xBF", {}, Utf8}};
   for (const TCase& Case : Cases) {
     const TTargetListText Text = ParseTargetList(Case.Bytes);
     EXPECT_EQ(Text.Lines, Case.Expected) << Case.Name;
@@ -55,12 +62,12 @@ TEST(TargetList, ReadsEachEncodingByItsMarkAndEveryLineEnd) {
 
 TEST(TargetList, WritesTheMarkOfItsEncodingAndCrLfAfterEveryLine) {
   const Lines Two = {"図\tB", ""};
-  EXPECT_EQ(FormatTargetList(Two, tleUtf8), "\xEF\xBB\xBF図\tB\r\n\r\n");
-  EXPECT_EQ(FormatTargetList(Two, tleUtf16LE), "\xFF\xFE\xF3\x56\t\0B\0\r\0\n\0\r\0\n\0"s);
-  EXPECT_EQ(FormatTargetList(Two, tleUtf16BE), "\xFE\xFF\x56\xF3\0\t\0B\0\r\0\n\0\r\0\n"s);
-  EXPECT_EQ(FormatTargetList(Two, tleSystem8Bit), System8Bit("図\tB\r\n\r\n"));
-  EXPECT_EQ(FormatTargetList({}, tleUtf8), "\xEF\xBB\xBF");
-  EXPECT_EQ(FormatTargetList({}, tleSystem8Bit), "");
+  EXPECT_EQ(FormatTargetList(Two, Utf8), "\xEF\xBB\xBF図\tB\r\n\r\n");
+  EXPECT_EQ(FormatTargetList(Two, Utf16LE), "\xFF\xFE\xF3\x56\t\0B\0\r\0\n\0\r\0\n\0"s);
+  EXPECT_EQ(FormatTargetList(Two, Utf16BE), "\xFE\xFF\x56\xF3\0\t\0B\0\r\0\n\0\r\0\n"s);
+  EXPECT_EQ(FormatTargetList(Two, Unmarked), System8Bit("図\tB\r\n\r\n"));
+  EXPECT_EQ(FormatTargetList({}, Utf8), "\xEF\xBB\xBF");
+  EXPECT_EQ(FormatTargetList({}, Unmarked), "");
 }
 
 TEST(TargetList, LineSplitsAtItsFirstTab) {
@@ -153,7 +160,7 @@ TEST_F(TargetListFile, FailedSaveNamesTheFileAndLeavesItAsItWas) {
   for (int N = 0; N < 1000; ++N)
     std::filesystem::create_directory(FileName() + ".~" + std::to_string(N) + ".tmp");
   try {
-    WriteTargetListFile(FileName(), {{"New\tOne"}, tleUtf8});
+    WriteTargetListFile(FileName(), {{"New\tOne"}, Utf8});
     FAIL() << "no error";
   } catch (const EFCreateError& E) {
     EXPECT_TRUE(
@@ -166,7 +173,7 @@ TEST_F(TargetListFile, FailedSaveNamesTheFileAndLeavesItAsItWas) {
 TEST_F(TargetListFile, NameTakenByAFolderIsNoListAndCannotBeSaved) {
   std::filesystem::create_directory(FileName());
   EXPECT_FALSE(ReadTargetListFile(FileName()));
-  EXPECT_THROW(WriteTargetListFile(FileName(), {{"A\tB"}, tleUtf8}), EFCreateError);
+  EXPECT_THROW(WriteTargetListFile(FileName(), {{"A\tB"}, Utf8}), EFCreateError);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path()),
                           std::filesystem::directory_iterator()),
             1)

@@ -7,6 +7,7 @@ a correct cross-reference table. Run from any directory: the files land beside t
     make_fixtures.py --heavy-drawing FILE   writes only the heavy drawing, to FILE; too large to
                                             commit, it is made by the build
     make_fixtures.py --stamped-drawing FILE the same drawing as a stamping tool writes it, to FILE
+    make_fixtures.py --heavy-set FILE       writes only the find benchmark's 50 heavy sheets
 
 The test page: 200 x 300 points, white, with a black square from (20, 200) to (80, 260) in page
 space, that is pixels 20..80 x 40..100 when drawn at 200 x 300 pixels.
@@ -189,9 +190,65 @@ def text_pages():
     pdf.write("text-pages.pdf", "/Root %d 0 R" % root)
 
 
-def form_fields():
+def unicode_font(pdf):
+    """A Type0 font whose two-byte codes are the characters' UTF-16 units (a ToUnicode map says
+    so), one em wide each, drawn with whatever font the engine substitutes."""
+    ranges = ["<%02X00> <%02XFF> <%02X00>\n" % (h, h, h) for h in range(256)]
+    blocks = "".join("%d beginbfrange\n%sendbfrange\n" % (len(ranges[i:i + 100]),
+                                                         "".join(ranges[i:i + 100]))
+                     for i in range(0, len(ranges), 100))  # at most 100 entries a block
+    cmap = ("/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+            "/CMapName /QuolsaUCS def /CMapType 2 def\n"
+            "1 begincodespacerange <0000> <FFFF> endcodespacerange\n%s"
+            "endcmap CMapName currentdict /CMap defineresource pop end end\n" % blocks)
+    to_unicode = pdf.add_stream("", cmap.encode())
+    descendant = pdf.add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /QuolsaGothic "
+                         "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
+                         "/FontDescriptor << /Type /FontDescriptor /FontName /QuolsaGothic /Flags 4 "
+                         "/FontBBox [0 -120 1000 880] /ItalicAngle 0 /Ascent 880 /Descent -120 "
+                         "/CapHeight 700 /StemV 80 >> /DW 1000 /CIDToGIDMap /Identity >>")
+    return pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /QuolsaGothic /Encoding /Identity-H "
+                   "/DescendantFonts [%d 0 R] /ToUnicode %d 0 R >>" % (descendant, to_unicode))
+
+
+FIND_PAGES = [  # lines (x, baseline y, font size, font, text) of each 300 x 200 page
+    [(20, 160, 16, "F1", "Sheet index"), (20, 130, 16, "F1", "Plan A-203 ground floor"),
+     (20, 100, 16, "F1", "kitchen in room"), (20, 70, 16, "F1", "1.14 and hall")],
+    [(20, 160, 16, "F2", "\u7acb\u9762\u56f3 \uff21\uff0d\uff12\uff10\uff13"),
+     (20, 120, 16, "F2", "\uff83\uff9e\uff68\uff83\uff70\uff99 12"),
+     (20, 80, 16, "F1", "Room 12")],
+    [(20, 160, 16, "F1", "Section a-203 and A-203"), (20, 120, 16, "F2", "ground\u3000\u3000floor")],
+    [(20, 160, 16, "F1", "Legend")],
+]
+
+
+def find_pages():
+    """Four pages for finding text across pages: a drawing number in upper, lower and full-width
+    forms on the first three pages, half-width katakana on the second, words split by a line
+    break and by two ideographic spaces, and a word found only on the last page."""
+    pdf = Pdf()
+    latin = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+                    "/Encoding /WinAnsiEncoding >>")
+    unicode = unicode_font(pdf)
+    pages = []
+    for lines in FIND_PAGES:
+        content = b"BT 0 g\n"
+        for x, y, size, font, line in lines:
+            shown = (b"<%s>" % line.encode("utf-16-be").hex().encode() if font == "F2"
+                     else b"(%s)" % line.encode())
+            content += b"/%s %d Tf 1 0 0 1 %d %d Tm %s Tj\n" % (font.encode(), size, x, y, shown)
+        content += b"ET\n"
+        pages.append(("0 0 300 200", content,
+                      "/Resources << /Font << /F1 %d 0 R /F2 %d 0 R >> >>" % (latin, unicode)))
+    root = page_tree(pdf, pages)
+    pdf.write("find-pages.pdf", "/Root %d 0 R" % root)
+
+
+def form_fields(name="form-fields.pdf", words=None):
     """Two pages of 200 x 300 points; the second holds an empty text field "Name" at (20, 200) to
-    (180, 230) and a check box "Agree" at (20, 150) to (40, 170)."""
+    (180, 230) and a check box "Agree" at (20, 150) to (40, 170), and, with words, that line of
+    Helvetica 20 from (20, 100) and a list box "Pick" of six items at (100, 140) to (180, 180)."""
     pdf = Pdf()
     catalog = pdf.reserve()
     tree = pdf.reserve()
@@ -204,6 +261,16 @@ def form_fields():
                              b"0 g 4 4 12 12 re f\n")
     unchecked = pdf.add_stream("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", b"")
     contents = pdf.add_stream("", SQUARE)
+    second_contents, resources, fields = contents, "", [text_field, check_box]
+    if words:
+        second_contents = pdf.add_stream(
+            "", SQUARE + b"BT 0 g /F1 20 Tf 20 100 Td (%s) Tj ET\n" % words.encode())
+        resources = " /Resources << /Font << /F1 %d 0 R >> >>" % font
+        fields.append(pdf.add(
+            "<< /Type /Annot /Subtype /Widget /FT /Ch /T (Pick) /Opt [(one) (two) (three) (four) "
+            "(five) (six)] /V (one) /F 4 /Rect [100 140 180 180] /P %d 0 R /DA (/Helv 12 Tf 0 g) >>"
+            % second))
+    annots = " ".join("%d 0 R" % f for f in fields)
     pdf.set(text_field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Name) /V () /F 4 "
             "/Rect [20 200 180 230] /P %d 0 R /DA (/Helv 12 Tf 0 g) >>" % second)
     pdf.set(check_box, "<< /Type /Annot /Subtype /Widget /FT /Btn /T (Agree) /V /Off /AS /Off "
@@ -211,13 +278,13 @@ def form_fields():
             % (second, checked, unchecked))
     pdf.set(first, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R >>"
             % (tree, contents))
-    pdf.set(second, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R "
-            "/Annots [%d 0 R %d 0 R] >>" % (tree, contents, text_field, check_box))
+    pdf.set(second, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 200 300] /Contents %d 0 R%s "
+            "/Annots [%s] >>" % (tree, second_contents, resources, annots))
     pdf.set(tree, "<< /Type /Pages /Kids [%d 0 R %d 0 R] /Count 2 >>" % (first, second))
-    pdf.set(catalog, "<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%d 0 R %d 0 R] "
+    pdf.set(catalog, "<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%s] "
             "/DA (/Helv 12 Tf 0 g) /DR << /Font << /Helv %d 0 R >> >> >> >>"
-            % (tree, text_field, check_box, font))
-    pdf.write("form-fields.pdf", "/Root %d 0 R" % catalog)
+            % (tree, annots, font))
+    pdf.write(name, "/Root %d 0 R" % catalog)
 
 
 # The standard security handler with RC4, revisions 2 (40-bit key) and 3 (128-bit key).
@@ -507,10 +574,49 @@ def heavy_plan():
     return "\n".join(ops).encode(), strokes
 
 
-def heavy_sheets(path, sheet_page):
-    """HEAVY_PAGES A1 landscape sheets (2384 x 1684 points) of the heavy plan, written to path.
-    sheet_page(pdf, n, plan_ops, font) adds sheet n's content and gives its /Contents and
-    /Resources entries."""
+def heavy_sheets(path, sheets):
+    """A1 landscape sheets (2384 x 1684 points) of the heavy plan, each with content of its own
+    drawn over the plan: sheets is that content, one bytes object a sheet."""
+    plan_ops, _ = heavy_plan()
+    pdf = Pdf()
+    catalog = pdf.reserve()
+    tree = pdf.reserve()
+    font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
+    plan = pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9))
+    kids = []
+    for content in sheets:
+        own = pdf.add_stream("", content)
+        page = pdf.reserve()
+        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] "
+                "/Contents [%d 0 R %d 0 R] /Resources << /Font << /F1 %d 0 R >> >> >>"
+                % (tree, plan, own, font))
+        kids.append(page)
+    write_pages(pdf, path, catalog, tree, kids)
+
+
+def heavy_drawing(path):
+    """The heavy drawing: HEAVY_PAGES sheets of one plan of some 159,000 strokes and 2,240 labels.
+    Below the plan, sheet n (from 0) shows a black square of HEAVY_MARKER points at
+    (40 + 160 n, 40), so every sheet can be told apart on the screen."""
+    heavy_sheets(path, [b"0 g %d 40 %d %d re f\n" % (40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
+                        for sheet in range(HEAVY_PAGES)])
+
+
+HEAVY_SET_PAGES = 50
+
+
+def heavy_set(path):
+    """The find benchmark's set: HEAVY_SET_PAGES sheets of the heavy plan, each titled "Sheet n of
+    50"; only the last title carries the drawing number "A-203"."""
+    heavy_sheets(path, [b"BT /F1 40 Tf 1 0 0 1 1800 80 Tm (Sheet %d of %d%s) Tj ET\n" % (
+        sheet, HEAVY_SET_PAGES, b" A-203" if sheet == HEAVY_SET_PAGES else b"")
+                        for sheet in range(1, HEAVY_SET_PAGES + 1)])
+
+
+def stamped_drawing(path):
+    """The heavy drawing as stamping, overlay and merging tools write it: each sheet's drawing (the
+    plan and the sheet's marker square) wrapped in one form XObject of its own, and a revision stamp
+    drawn over it as page content. The engine draws a form XObject in one step."""
     plan_ops, _ = heavy_plan()
     pdf = Pdf()
     catalog = pdf.reserve()
@@ -518,55 +624,25 @@ def heavy_sheets(path, sheet_page):
     font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
     kids = []
     for sheet in range(HEAVY_PAGES):
-        contents, resources = sheet_page(pdf, sheet, plan_ops, font)
+        drawing = plan_ops + b"\n0 g %d 40 %d %d re f\n" % (
+            40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
+        form = pdf.add_stream(
+            "/Type /XObject /Subtype /Form /BBox [0 0 2384 1684] /Resources << /Font << /F1 %d "
+            "0 R >> >> /Filter /FlateDecode" % font, zlib.compress(drawing, 6))
+        stamp = pdf.add_stream("", b"q /Sheet Do Q\nq 0.8 0 0 RG 0.8 0 0 rg 3 w 2080 40 260 70 re "
+                               b"S BT /F1 24 Tf 1 0 0 1 2096 66 Tm (REVISION %d) Tj ET Q\n"
+                               % (sheet + 1))
         page = pdf.reserve()
-        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] /Contents %s "
-                "/Resources << %s >> >>" % (tree, contents, resources))
+        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] /Contents %d 0 R "
+                "/Resources << /Font << /F1 %d 0 R >> /XObject << /Sheet %d 0 R >> >> >>"
+                % (tree, stamp, font, form))
         kids.append(page)
     write_pages(pdf, path, catalog, tree, kids)
 
 
-def heavy_marker(sheet):
-    """Sheet n's marker square (from 0), HEAVY_MARKER points at (40 + 160 n, 40)."""
-    return b"0 g %d 40 %d %d re f\n" % (40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
-
-
-def heavy_drawing(path):
-    """The heavy drawing: HEAVY_PAGES sheets of one plan of some 159,000 strokes and 2,240 labels,
-    shared by all sheets as page content. Below the plan, each sheet shows its marker square, so
-    every sheet can be told apart on the screen."""
-    plan = []
-
-    def sheet_page(pdf, sheet, plan_ops, font):
-        if not plan:
-            plan.append(pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9)))
-        marker = pdf.add_stream("", heavy_marker(sheet))
-        return "[%d 0 R %d 0 R]" % (plan[0], marker), "/Font << /F1 %d 0 R >>" % font
-
-    heavy_sheets(path, sheet_page)
-
-
-def stamped_drawing(path):
-    """The heavy drawing as stamping, overlay and merging tools write it: each sheet's drawing (the
-    plan and the sheet's marker square) wrapped in one form XObject of its own, and a revision stamp
-    drawn over it as page content. The engine draws a form XObject in one step."""
-
-    def sheet_page(pdf, sheet, plan_ops, font):
-        drawing = plan_ops + b"\n" + heavy_marker(sheet)
-        form = pdf.add_stream(
-            "/Type /XObject /Subtype /Form /BBox [0 0 2384 1684] /Resources << /Font << /F1 %d "
-            "0 R >> >> /Filter /FlateDecode" % font, zlib.compress(drawing, 6))
-        stamp = (b"q /Sheet Do Q\nq 0.8 0 0 RG 0.8 0 0 rg 3 w 2080 40 260 70 re S BT /F1 24 Tf "
-                 b"1 0 0 1 2096 66 Tm (REVISION %d) Tj ET Q\n" % (sheet + 1))
-        contents = pdf.add_stream("", stamp)
-        return ("%d 0 R" % contents,
-                "/Font << /F1 %d 0 R >> /XObject << /Sheet %d 0 R >>" % (font, form))
-
-    heavy_sheets(path, sheet_page)
-
-
 if __name__ == "__main__":
-    built = {"--heavy-drawing": heavy_drawing, "--stamped-drawing": stamped_drawing}
+    built = {"--heavy-drawing": heavy_drawing, "--stamped-drawing": stamped_drawing,
+             "--heavy-set": heavy_set}
     if len(sys.argv) == 3 and sys.argv[1] in built:
         built[sys.argv[1]](os.path.abspath(sys.argv[2]))
         sys.exit(0)
@@ -576,7 +652,9 @@ if __name__ == "__main__":
     form()
     text()
     text_pages()
+    find_pages()
     form_fields()
+    form_fields("form-text.pdf", "Hello World")
     encrypted("encrypted-rc4-40.pdf", 2)
     encrypted("encrypted-rc4-128.pdf", 3)
     damaged()

@@ -1,9 +1,11 @@
 // The settings as start-up reads them from a file of any content, and as the program's end writes
 // them back: every value read is within the length a read allows, and what is written reads back
-// the same.
+// the same, also a path that the file's encoding cannot hold. Files without a byte-order mark are
+// read in the system's code page and in Shift_JIS, as on a Japanese system.
 #include "FuzzSupport.h"
 
 #include "app/Settings.h"
+#include "platform/TextEncoding.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,8 +31,6 @@ const std::string& SettingsFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const std::string& Name = SettingsFile();
-  std::ofstream(Name, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
   TSettings Defaults;
   Defaults.Left = 533;
   Defaults.Top = 418;
@@ -38,18 +38,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Defaults.Scale = DefaultScale;
   Defaults.ProgID = "BricscadApp.AcadApplication";
 
-  TIniFile Ini(Name);
-  const TSettings Read = ReadSettings(Ini, Defaults);
-  for (const std::string* Value : {&Read.FileName, &Read.PageNo, &Read.Scale, &Read.ProgID})
-    FuzzCheck(TruncateToUtf16Units(*Value, 2047) == *Value, "a value read is within the limit");
+  for (const platform::TTextEncoding Unmarked :
+       {platform::TTextEncoding::System8Bit(), platform::TTextEncoding(932)}) {
+    std::ofstream(Name, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
+    TIniFile Ini(Name, Unmarked);
+    const TSettings Read = ReadSettings(Ini, Defaults);
+    for (const std::string* Value : {&Read.FileName, &Read.PageNo, &Read.Scale, &Read.ProgID})
+      FuzzCheck(TruncateToUtf16Units(*Value, 2047) == *Value, "a value read is within the limit");
 
-  WriteSettings(Ini, Read);
-  const TSettings Again = ReadSettings(Ini, Defaults);
-  FuzzCheck(Again.Left == Read.Left && Again.Top == Read.Top, "the position reads back");
-  FuzzCheck(Again.FileName == AsRead(Read.FileName), "the file name reads back");
-  FuzzCheck(Again.PageNo == AsRead(Read.PageNo), "the page number reads back");
-  FuzzCheck(Again.Scale == AsRead(Read.Scale), "the scale reads back");
-  FuzzCheck(Again.ProgID == AsRead(Read.ProgID), "the target reads back");
+    WriteSettings(Ini, Read);
+    const TSettings Again = ReadSettings(Ini, Defaults);
+    FuzzCheck(Again.Left == Read.Left && Again.Top == Read.Top, "the position reads back");
+    FuzzCheck(Again.FileName == AsRead(Read.FileName), "the file name reads back");
+    FuzzCheck(Again.PageNo == AsRead(Read.PageNo), "the page number reads back");
+    FuzzCheck(Again.Scale == AsRead(Read.Scale), "the scale reads back");
+    FuzzCheck(Again.ProgID == AsRead(Read.ProgID), "the target reads back");
+
+    TSettings Beyond = Again; // U+20BB7 and Hangul, which Shift_JIS lacks
+    Beyond.FileName = TruncateToUtf16Units(Again.FileName, 2030) + "\\𠮷\\한국.pdf";
+    WriteSettings(Ini, Beyond);
+    const TSettings Last = ReadSettings(Ini, Defaults);
+    FuzzCheck(Last.FileName == AsRead(Beyond.FileName), "a path beyond the code page reads back");
+    FuzzCheck(Last.PageNo == Again.PageNo && Last.ProgID == Again.ProgID, "the other values stay");
+  }
   std::remove(Name.c_str());
   return 0;
 }

@@ -46,6 +46,29 @@ TEST(TextEncoding, WhatTheEncodingCannotHoldIsReplaced) {
   EXPECT_TRUE(Decoded == "a\xEF\xBF\xBD" || Decoded == "a\xE3\x83\xBB") << Decoded;
 }
 
+TEST(TextEncoding, HoldsTheTextWhenItComesBackFromItsBytes) {
+  struct TCase {
+    unsigned CodePage;
+    std::string Text;
+    bool Held;
+  };
+  const TCase Cases[] = {
+      {932, "C:\\設計\\ソフト表.pdf", true},
+      {932, "①", true},            // in Windows' Shift_JIS, not in JIS X 0208
+      {932, "𠮷", false},          // U+20BB7
+      {932, "한국", false},        // Hangul
+      {932, "caf\xC3\xA9", false}, // no é: a near character would stand in
+      {932, "", true},
+      {1252, "caf\xC3\xA9 \xE2\x82\xAC", true},
+      {28591, "\xE2\x82\xAC", false},
+      {1200, "𠮷 한국", true},
+      {65001, "𠮷 한국", true},
+  };
+  for (const TCase& Case : Cases)
+    EXPECT_EQ(TTextEncoding(Case.CodePage).Holds(Case.Text), Case.Held)
+        << Case.CodePage << " " << Case.Text;
+}
+
 TEST(TextEncoding, AnEncodingTheSystemLacksRaisesTheSystemError) {
   EXPECT_THROW(TTextEncoding(4711).Encode("a"), platform::EOSError);
   EXPECT_THROW(TTextEncoding(4711).Decode("a"), platform::EOSError);

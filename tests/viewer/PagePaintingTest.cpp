@@ -1,7 +1,8 @@
-// The drawing steps of a paint, on an off-screen surface: background bands, border, shadow,
-// blended overlays, and which pages are drawn without a cache.
+// The drawing steps of a paint, on an off-screen surface: colours, background bands, border,
+// shadow, blended overlays, and which pages are drawn without a cache.
 #include "viewer/PagePainting.h"
 #include "viewer/OffscreenSurface.h"
+#include "viewer/SystemColors.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,19 @@ TEST(PagePainting, ColoursBecomeOpaquePixels) {
   EXPECT_EQ(ColorToPixel(Red), RedPixel);
   EXPECT_EQ(ColorToPixel(clGray), 0xFF808080u);
   EXPECT_EQ(ColorToPixel(0x563412), 0xFF123456u);
+}
+
+// Only values with the top bit set name a desktop colour; an index the desktop does not know is
+// black. (The desktop's own colours are read back from the screen by the window tests.)
+TEST(PagePainting, OnlySystemColoursAreLookedUp) {
+  const struct {
+    TColor Color, Rgb;
+  } Cases[] = {
+      {0x563412, 0x563412},     {clNone, clNone},          {clDefault, clDefault},
+      {0x7F563412, 0x7F563412}, {clSystemColor | 0xFF, 0}, {0x800000FE, 0},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(ColorToRGB(C.Color), C.Rgb) << std::hex << C.Color;
 }
 
 TEST(PagePainting, BackgroundBandsLeaveThePageAlone) {

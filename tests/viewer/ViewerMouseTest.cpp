@@ -1,6 +1,6 @@
 // The mouse on the viewer, through the X server: dragging over text, double and triple clicks,
 // copying to the X clipboard, scrolling by itself while a drag is above the control, the cursor
-// and web links.
+// and web links, also on a page turned a quarter.
 #include "TextFixture.h"
 #include "ViewerTestSupport.h"
 #include "XClipboard.h"
@@ -9,7 +9,7 @@
 
 #include "engine/PdfUnicode.h"
 
-#include <wx/settings.h>
+#include <functional>
 
 namespace {
 
@@ -20,10 +20,6 @@ protected:
     Load("text.pdf");
   }
   std::string Selected() { return Utf16ToUtf8(Viewer->SelText()); }
-  static int DoubleClickTime() {
-    const int Time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-    return Time > 0 ? Time : 500;
-  }
 };
 
 TEST_F(ViewerMouse, DragSelectsALineAndCtrlCCopiesItForOtherPrograms) {
@@ -131,6 +127,84 @@ TEST_F(ViewerMouse, DragAboveTheControlScrollsUpTickByTickUntilTheTop) {
   EXPECT_EQ(Viewer->VertScrollBar().Position(), 110);
 }
 
+// Beyond the left or right edge the view scrolls sideways, one axis a tick: left of the control
+// and above it at once, only the horizontal position moves.
+TEST_F(ViewerMouse, DragBesideTheControlScrollsSidewaysTickByTick) {
+  MakeViewer(400, 300);
+  Load("text.pdf");
+  Viewer->SetScaleMode(smZoom);
+  Viewer->SetZoomPercentage(300); // 1200 x 800 pixels: both bars
+  Settle();
+  Viewer->ScrollContentTo(100, 110, false);
+  Settle();
+  const auto Follow = [](const std::function<int()>& Position, int Until) {
+    std::vector<int> Positions;
+    PumpUntil(
+        [&] {
+          const int P = Position();
+          if (Positions.empty() || Positions.back() != P)
+            Positions.push_back(P);
+          return P == Until;
+        },
+        10000); // some thirty ticks to the right end, on a loaded machine too
+    return Positions;
+  };
+  const auto Horz = [this] { return Viewer->HorzScrollBar().Position(); };
+  MoveTo(100, 150);
+  Press();
+  MoveTo(-30, -30);
+  EXPECT_EQ(Follow(Horz, 0), (std::vector<int>{100, 75, 50, 25, 0}));
+  PumpEvents(150);
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 110) << "the horizontal axis goes first";
+  const int Last = Viewer->HorzScrollBar().Maximum() - Viewer->HorzScrollBar().Page() + 1;
+  MoveTo(430, 150);
+  const std::vector<int> Right = Follow(Horz, Last);
+  Release();
+  ASSERT_GE(Right.size(), 3u);
+  EXPECT_EQ(Right[1] - Right[0], 25);
+  EXPECT_EQ(Right.back(), Last) << "until the right end";
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 110);
+  EXPECT_GT(Viewer->SelLength(), 0);
+  // Released, nothing moves any more.
+  Viewer->ScrollContentTo(100, 110, false);
+  PumpEvents(200);
+  EXPECT_EQ(Horz(), 100);
+}
+
+// The pointer taken away mid-drag (a menu or another window capturing it) ends the drag: moves
+// with the button still down select nothing more, the view stops scrolling, the release changes
+// nothing.
+TEST_F(ViewerMouse, LosingThePointerMidDragEndsTheDrag) {
+  MakeViewer(400, 300);
+  wxWindow* Other = AddButtonBelow();
+  Load("text.pdf");
+  Viewer->SetScaleMode(smZoom);
+  Viewer->SetZoomPercentage(300);
+  Settle();
+  Viewer->ScrollContentTo(0, 110, false);
+  Settle();
+  MoveTo(CharCentre(0));
+  Press();
+  MoveTo(CharCentre(4));
+  ASSERT_EQ(Selected(), "Hello");
+  Other->CaptureMouse();
+  PumpEvents(30);
+  Other->ReleaseMouse();
+  PumpEvents(30);
+  MoveTo(CharCentre(8));
+  EXPECT_EQ(Selected(), "Hello") << "no drag after the capture went";
+  MoveTo(100, -30);
+  PumpEvents(200);
+  EXPECT_EQ(Viewer->VertScrollBar().Position(), 110) << "no auto-scroll";
+  MoveTo(CharCentre(9));
+  Release();
+  EXPECT_EQ(Selected(), "Hello");
+  // The next press drags again.
+  PumpEvents(DoubleClickTime() + 150);
+  DragFromTo(CharCentre(6), CharCentre(8));
+  EXPECT_EQ(Selected(), "Wor");
+}
+
 TEST_F(ViewerMouse, DragBelowAFullyVisiblePageScrollsNothing) {
   ShowText(); // the page fits: no bars
   MoveTo(CharCentre(0));
@@ -202,6 +276,73 @@ TEST_F(ViewerMouse, TextInARectangle) {
   EXPECT_EQ(Utf16ToUtf8(Viewer->GetTextInRect(Line)), "Hello World");
   Viewer->Close();
   EXPECT_EQ(Utf16ToUtf8(Viewer->GetTextInRect(Line)), "");
+}
+
+// Overlays blended at 127/255 leave their tint on paper, ink and edges alike: the highlight (red
+// 254, blue 50) makes red about 100 above blue, the selection (red 50, blue 254) blue about 100
+// above red.
+int RedOverBlue(std::uint32_t Pixel) {
+  return int(Pixel >> 16 & 0xFF) - int(Pixel & 0xFF);
+}
+
+// A page shown turned by a quarter either way: the mouse picks characters, words, lines and links
+// where the turned page shows them, and the overlays cover them there.
+TEST_F(ViewerMouse, OnAPageTurnedAQuarterEveryMouseRuleHolds) {
+  ShowText();
+  std::vector<std::string> Clicked;
+  Viewer->SetOnWebLinkClick([&](TPdfControl&, const std::string& U) { Clicked.push_back(U); });
+  for (const TPdfPageRotation Turn : {pr90Clockwise, pr90CounterClockwide}) {
+    Viewer->SetRotation(Turn);
+    Settle();
+    SCOPED_TRACE(Turn);
+    ASSERT_LT(Viewer->GetPageRect().Right - Viewer->GetPageRect().Left, 300) << "shown upright";
+
+    DragFromTo(CharCentre(0), CharCentre(10));
+    EXPECT_EQ(Selected(), "Hello World");
+    TScreenShot S = Shot();
+    EXPECT_LT(RedOverBlue(S.At(CharCentre(6).X, CharCentre(6).Y)), -60) << "the selection shows";
+    EXPECT_EQ(RedOverBlue(S.At(CharCentre(Line2Start + 2).X, CharCentre(Line2Start + 2).Y)), 0);
+
+    // The anchor character alone: selected only when the pointer left its box between press and
+    // release. Before the "H" on its line, the nearest character is still the "H". (Presses at
+    // one place wait out the double-click time.)
+    const TPdfRect HBox = Viewer->CurrentPage()->GetCharBox(0);
+    const TPoint BeforeH = Viewer->PageToDevice(HBox.Left - 4, (HBox.Top + HBox.Bottom) / 2);
+    PumpEvents(DoubleClickTime() + 150);
+    DragFromTo(CharCentre(0), BeforeH);
+    EXPECT_EQ(Selected(), "H") << "dragged out of the box";
+    PumpEvents(DoubleClickTime() + 150);
+    DragFromTo(CharCentre(0), CharCentre(0));
+    EXPECT_EQ(Selected(), "") << "pressed and released in the box";
+
+    const TPoint Hello = CharCentre(Line3Start + 8);
+    DoubleClickAt(Hello);
+    EXPECT_EQ(Selected(), "HELLO");
+    ClickAt(Hello);
+    EXPECT_EQ(Selected(), Utf16ToUtf8(Line3));
+    PumpEvents(DoubleClickTime() + 150);
+
+    const TPoint OnUrl = CharCentre(UrlStart + 5);
+    std::string Found;
+    EXPECT_TRUE(Viewer->IsWebLinkAt(OnUrl.X, OnUrl.Y, Found));
+    EXPECT_EQ(Found, Url);
+    EXPECT_FALSE(Viewer->IsWebLinkAt(CharCentre(Line2Start + 1).X, CharCentre(Line2Start + 1).Y));
+    MoveTo(OnUrl);
+    EXPECT_EQ(Viewer->Cursor(), crHandPoint);
+    Clicked.clear();
+    ClickAt(OnUrl);
+    EXPECT_EQ(Clicked, std::vector<std::string>{Url});
+
+    Viewer->HightlightText("hello", false, true);
+    S = Shot();
+    EXPECT_GT(RedOverBlue(S.At(CharCentre(Line3Start + 2).X, CharCentre(Line3Start + 2).Y)), 60)
+        << "a match is highlighted";
+    EXPECT_EQ(RedOverBlue(S.At(CharCentre(Line3Start + 14).X, CharCentre(Line3Start + 14).Y)), 0)
+        << "\"Helloworld\" is no whole-word match";
+    Viewer->ClearHighlightText();
+    S = Shot();
+    EXPECT_EQ(RedOverBlue(S.At(CharCentre(Line3Start + 2).X, CharCentre(Line3Start + 2).Y)), 0);
+  }
 }
 
 TEST_F(ViewerMouse, ClosingTheWindowDuringADragStopsItsTimers) {

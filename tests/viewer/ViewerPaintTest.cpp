@@ -1,8 +1,13 @@
 // What the viewer paints, read back from the screen: the page, the background around it, border,
-// shadow and page colour, the cached page image and what drops it, and pages too large to cache.
+// shadow and page colour, system colours, the cached page image and what drops it, and pages too
+// large to cache.
 #include "ViewerTestSupport.h"
 
 #include "platform/ProcessResources.h"
+#include "viewer/SystemColors.h"
+
+#include <wx/dc.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -72,6 +77,92 @@ TEST_F(ViewerPaint, PageColourIsThePaperAndDefaultTakesTheControlsColour) {
   EXPECT_EQ(S.At(200, 200), 0x00FF00u) << "the page is drawn again on the new colour";
   EXPECT_EQ(S.At(10, 10), 0x00FF00u);
   EXPECT_EQ(Viewer->PageImageRenders(), Renders + 1);
+}
+
+// The desktop's colour of a system colour index, as a screen pixel.
+std::uint32_t DesktopColour(wxSystemColour Index) {
+  const wxColour C = wxSystemSettings::GetColour(Index);
+  return std::uint32_t{C.Red()} << 16 | std::uint32_t{C.Green()} << 8 | C.Blue();
+}
+
+TEST_F(ViewerPaint, SystemColoursPaintTheDesktopsColours) {
+  MakeViewer(300, 300);
+  ShowFittedTestPage(*this, Viewer);
+  Viewer->SetColor(clBtnFace);
+  Viewer->SetPageColor(clHighlight);
+  Viewer->SetPageBorderColor(clWindow);
+  Viewer->SetPageShadowColor(clHighlight);
+  Viewer->SetRotation(pr180); // lays out again, with room for the shadow
+  Viewer->SetRotation(prNormal);
+  ASSERT_EQ(Viewer->GetPageRect(), (TRect{74, 24, 226, 276}));
+  const std::uint32_t Face = DesktopColour(wxSYS_COLOUR_BTNFACE);
+  const std::uint32_t Highlight = DesktopColour(wxSYS_COLOUR_HIGHLIGHT);
+  const std::uint32_t Window = DesktopColour(wxSYS_COLOUR_WINDOW);
+  // The desktop's colours must tell the places apart, and differ from the index read as a colour.
+  ASSERT_NE(Face, Highlight);
+  ASSERT_NE(Window, Highlight);
+  for (const std::uint32_t C : {Face, Highlight, Window})
+    ASSERT_GT(C & 0xFFFF, 0x40u) << ColourText(C);
+  const TScreenShot S = Shot();
+  const struct {
+    const char* What;
+    int X, Y;
+    std::uint32_t Want;
+  } Places[] = {
+      {"background", 20, 150, Face},         {"paper", 200, 200, Highlight},
+      {"border", 74, 150, Window},           {"shadow", 228, 150, Highlight},
+      {"beside the shadow", 232, 150, Face},
+  };
+  for (const auto& P : Places)
+    EXPECT_EQ(S.At(P.X, P.Y), P.Want) << P.What << " " << ColourText(S.At(P.X, P.Y));
+
+  // Without a page the background takes the desktop's colour as well.
+  Viewer->Close();
+  EXPECT_EQ(Shot().At(150, 150), Face);
+}
+
+// A host's OnPaint handler draws on the finished picture and reads it back: with a selection shown
+// the picture is put together off the screen, just for the area being painted, and the handler's
+// canvas is that picture.
+TEST_F(ViewerPaint, OnPaintDrawsIntoTheFinishedPicture) {
+  MakeViewer(400, 300);
+  Load("text.pdf");
+  const TPoint Space = CharCentre(5); // between "Hello" and "World"
+  const wxRect Area(0, 0, Space.X + 40, Space.Y + 40);
+  struct TSeen {
+    wxSize Canvas;
+    wxRect Painted;
+    std::uint32_t Pixel = 0;
+  };
+  std::vector<TSeen> Seen;
+  Viewer->SetOnPaint([&](TPdfControl& V) {
+    wxDC& Canvas = *V.Canvas();
+    TSeen S{Canvas.GetSize(), V.GetUpdateClientRect()};
+    wxColour C;
+    if (Canvas.GetPixel(Space.X, Space.Y, &C))
+      S.Pixel = std::uint32_t{C.Red()} << 16 | std::uint32_t{C.Green()} << 8 | C.Blue();
+    Seen.push_back(S);
+    Canvas.SetPen(*wxTRANSPARENT_PEN);
+    Canvas.SetBrush(*wxRED_BRUSH);
+    Canvas.DrawRectangle(10, 10, 20, 20);
+  });
+  for (const bool Selected : {false, true}) {
+    if (Selected)
+      Viewer->SelectAll();
+    Settle();
+    Seen.clear();
+    Viewer->RefreshRect(Area, false);
+    const TScreenShot S = Shot();
+    EXPECT_EQ(S.At(20, 20), Red) << Selected << " " << ColourText(S.At(20, 20));
+    if (!Selected)
+      continue;
+    ASSERT_EQ(Seen.size(), 1u);
+    EXPECT_EQ(Seen[0].Painted, Area);
+    EXPECT_EQ(Seen[0].Canvas, Area.GetSize()) << "the canvas is the picture of the painted area";
+    EXPECT_EQ(Seen[0].Pixel, S.At(Space.X, Space.Y))
+        << ColourText(Seen[0].Pixel) << " " << ColourText(S.At(Space.X, Space.Y));
+    EXPECT_FALSE(IsWhitePixel(Seen[0].Pixel)) << "the selection is in the picture";
+  }
 }
 
 TEST_F(ViewerPaint, CachedImageServesScrollingAndRepaints) {

@@ -10,6 +10,7 @@
 
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 bool IsBlackPixel(std::uint32_t Pixel) {
@@ -140,4 +141,9 @@ TPoint TViewerTest::CharCentre(int CharIndex) {
   const TRect Box =
       NormalizedRect(Viewer->PageToDevice(Viewer->CurrentPage()->GetCharBox(CharIndex)));
   return {(Box.Left + Box.Right) / 2, (Box.Top + Box.Bottom) / 2};
+}
+
+int TViewerTest::DoubleClickTime() {
+  const int Time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+  return Time > 0 ? Time : 500;
 }

@@ -43,6 +43,8 @@ protected:
   void Key(int KeyCode, int Modifiers = wxMOD_NONE);
   // The centre of a character's box on the current page, in client pixels.
   TPoint CharCentre(int CharIndex);
+  // The system's double-click time in milliseconds: presses further apart are single clicks.
+  static int DoubleClickTime();
 
   wxFrame* Frame = nullptr;
   TPdfControl* Viewer = nullptr;

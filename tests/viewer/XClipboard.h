@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <sys/types.h>
 
 // The clipboard's text as UTF-8; empty when it holds none. The toolkit's events are handled
 // meanwhile, so a window of this process that owns the clipboard can answer.
@@ -18,5 +17,5 @@ public:
   TXClipboardOwner& operator=(const TXClipboardOwner&) = delete;
 
 private:
-  pid_t FPid = -1;
+  long FPid = -1; // the xclip process
 };

@@ -104,6 +104,6 @@ TXClipboardOwner::TXClipboardOwner(const std::string& Data, const std::string& T
 }
 
 TXClipboardOwner::~TXClipboardOwner() {
-  ::kill(FPid, SIGTERM);
-  ::waitpid(FPid, nullptr, 0);
+  ::kill(pid_t(FPid), SIGTERM);
+  ::waitpid(pid_t(FPid), nullptr, 0);
 }

@@ -1,0 +1,7 @@
+#include "platform/InputMethod.h"
+
+namespace platform {
+
+void SwitchOffInputMethod(void*) {}
+
+} // namespace platform
