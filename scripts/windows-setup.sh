@@ -13,7 +13,7 @@ die() { printf 'windows-setup: ERROR: %s\n' "$*" >&2; exit 1; }
 
 packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 dpkg-dev googletest
-  xvfb xauth x11-utils xdotool xclip python3 imagemagick fonts-ipafont-gothic locales
+  xvfb xauth x11-utils xdotool xclip python3 imagemagick fonts-ipafont-gothic fonts-wine locales
 )
 missing=()
 for p in "${packages[@]}"; do

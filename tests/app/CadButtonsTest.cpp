@@ -2,9 +2,12 @@
 // reaches the CAD, and the CAD's error in the error display.
 #include "WxTestEnvironment.h"
 
+#include "platform/TextEncoding.h"
+
 #include "RecordingCad.h"
 #include "TestDocuments.h"
 #include "app/WxText.h"
+#include "cad/CadCommands.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,9 +26,14 @@ protected:
   void SetUp() override {
     TWindowTest::SetUp();
     Pdf = Dir / "計画 図面.pdf";
-    std::filesystem::copy_file(QUOLSA_TEST_DATA "/three-pages.pdf", Pdf);
+    std::filesystem::copy_file(QUOLSA_TEST_DATA "/three-pages.pdf", FsPath(Pdf));
     WriteFile(Dir / "quolsa.lsp", "(princ)\n");
-    WriteFile(SettingsFile(), "[PDF]\r\nFileName=" + Pdf + "\r\n");
+    WriteSettings("[PDF]\r\nFileName=" + Pdf + "\r\n");
+  }
+
+  // As the system's INI functions write the file: in its code page.
+  void WriteSettings(const std::string& Text) {
+    WriteFile(SettingsFile(), platform::TTextEncoding::System8Bit().Encode(Text));
   }
 
   void Begin() {
@@ -33,11 +41,13 @@ protected:
     Cad.Log.clear(); // the message filter's registration
   }
 
+  // quolsa.lsp beside the program, as the program names it.
+  std::string LispFile() const { return LispFilePath(Dir.Path()); }
+
   Log Sent(const std::string& Command) const {
     return TRecordingCad::RunningCalls() + TRecordingCad::AttachCalls() +
            TRecordingCad::Call("Document", "SendCommand",
-                               "1, BSTR& \"(load \"" + Dir / "quolsa.lsp" + "\")(princ)\r" +
-                                   Command + "\r\"") +
+                               "1, BSTR& \"" + CommandText(LispFile(), Command) + "\"") +
            Log{"Document.Release", "Application.Release"};
   }
 
@@ -73,7 +83,7 @@ protected:
 
 TEST_F(CadButtons, PdfImportHandsTheShownFileItsPageAndTheScaleToTheCad) {
   MakeBlankDocument(Pdf, 10);
-  WriteFile(SettingsFile(), "[PDF]\r\nFileName=" + Pdf + "\r\nPageNo=3\r\n");
+  WriteSettings("[PDF]\r\nFileName=" + Pdf + "\r\nPageNo=3\r\n");
   Begin();
   ASSERT_EQ(FromWx(Form->Label1->GetLabel()), "3 / 10");
   Form->Edit3->ChangeValue("0");
@@ -85,14 +95,13 @@ TEST_F(CadButtons, PdfImportHandsTheShownFileItsPageAndTheScaleToTheCad) {
                 TRecordingCad::Call("Document", "SetVariable", "1, BSTR \"useri5\", I4 3") +
                 TRecordingCad::Call("Document", "SetVariable", "1, BSTR \"userr5\", R8 0") +
                 TRecordingCad::Call("Document", "SendCommand",
-                                    "1, BSTR& \"(load \"" + Dir / "quolsa.lsp" +
-                                        "\")(princ)\rimportpdf\r\"") +
+                                    "1, BSTR& \"" + CommandText(LispFile(), "importpdf") + "\"") +
                 Log({"Document.Release", "Application.Release"}));
   EXPECT_TRUE(Shown.empty());
 }
 
 TEST_F(CadButtons, WithoutAViewerTheImportTakesTheStoredFileAndPage1) {
-  WriteFile(SettingsFile(), "[PDF]\r\nFileName=" + Pdf + "\r\nPageNo=2\r\n");
+  WriteSettings("[PDF]\r\nFileName=" + Pdf + "\r\nPageNo=2\r\n");
   Form = Start(false);
   Cad.Log.clear();
   ClickOn(Input, Form->Button11);

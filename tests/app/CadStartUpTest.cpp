@@ -2,6 +2,8 @@
 // from the target list, the message filter for the window's whole life.
 #include "WxTestEnvironment.h"
 
+#include "platform/TextEncoding.h"
+
 #include "RecordingCad.h"
 #include "app/WxText.h"
 #include "cad/TargetProgID.h"
@@ -38,8 +40,12 @@ TEST_F(CadStartUp, CaptionNamesTheStoredTargetFromTheTargetList) {
     SCOPED_TRACE(Case.Name);
     WriteFile(SettingsFile(), "[Target]\r\nProgID=" + Case.ProgID + "\r\n");
     std::filesystem::remove(Dir / "TargetCAD_APIVersion.txt");
+    // A list without a byte-order mark is in the system's code page.
     if (Case.List)
-      WriteFile(Dir / "TargetCAD_APIVersion.txt", *Case.List);
+      WriteFile(Dir / "TargetCAD_APIVersion.txt",
+                Case.List->starts_with("\xEF\xBB\xBF")
+                    ? *Case.List
+                    : platform::TTextEncoding::System8Bit().Encode(*Case.List));
     TForm68* Form = Start();
     EXPECT_EQ(FromWx(Form->GetTitle()), Case.Caption);
     EXPECT_EQ(TargetProgID, Case.ProgID);

@@ -1,4 +1,5 @@
 // The main window as the user sees it: controls, captions, layout, keyboard and the error display.
+#include "PointerCapture.h"
 #include "WxTestEnvironment.h"
 
 #include "app/StatusLine.h"
@@ -102,6 +103,8 @@ TEST_F(MainWindow, EditBoxesAndFonts) {
   const wxString Face = wxString::FromUTF8(ChooseFaceName([](const std::string& N) {
     return wxFontEnumerator::IsValidFacename(wxString::FromUTF8(N));
   }));
+  if (Face.empty() && RunningUnderWine())
+    GTEST_SKIP() << "Wine here lists none of the faces by the names the program asks for";
   ASSERT_FALSE(Face.empty()) << "no face with Japanese glyphs is installed";
   for (wxWindow* W : {static_cast<wxWindow*>(F->Edit1), static_cast<wxWindow*>(F->Edit2),
                       static_cast<wxWindow*>(F->Edit3), static_cast<wxWindow*>(F->Label1)}) {

@@ -20,7 +20,7 @@ protected:
   // A copy of a fixture in the test's folder under another name.
   std::string Copy(const std::string& FixtureName, const std::string& As) {
     const std::string Path = Dir / As;
-    std::filesystem::copy_file(Fixture(FixtureName), Path);
+    std::filesystem::copy_file(Fixture(FixtureName), FsPath(Path));
     return Path;
   }
 

@@ -6,7 +6,10 @@
 #include "app/WxText.h"
 #include "cad/SpeedButton.h"
 #include "cad/TaregetCADUnit.h"
+#include "cad/TargetList.h"
 #include "cad/TargetProgID.h"
+#include "platform/FileContents.h"
+#include "platform/OsError.h"
 
 #include <filesystem>
 #include <wx/button.h>
@@ -18,12 +21,12 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const char* const ListFile = "Other CAD\tOtherCad.Application\r\n"
-                             "BricsCAD V24\tBricscadApp.AcadApplication.24\r\n"
+                             "Bricsys V24\tBricscadApp.AcadApplication.24\r\n"
                              "BricsCAD\tBricscadApp.AcadApplication\r\n";
 
 class TargetDialogInput : public TWindowTest {
 protected:
-  std::string FileName() const { return Dir / "TargetCAD_APIVersion.txt"; }
+  std::string FileName() const { return TargetListFilePath(Dir.Path()); }
 
   TForm68* StartWithList(const char* List = ListFile) {
     WriteFile(FileName(), List);
@@ -93,10 +96,10 @@ TEST_F(TargetDialogInput, ShowingSelectsTheCurrentTargetsFirstLineAndOkAppliesIt
   StartWithList();
   // The caption takes the first line of the file that names the target, the dialog the first of
   // its sorted list.
-  ASSERT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ BricsCAD V24 ]");
+  ASSERT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ Bricsys V24 ]");
   WithDialog([&](TTargetCADForm* D) {
     EXPECT_EQ(ListLines(D), (Lines{"BricsCAD\tBricscadApp.AcadApplication",
-                                   "BricsCAD V24\tBricscadApp.AcadApplication.24",
+                                   "Bricsys V24\tBricscadApp.AcadApplication.24",
                                    "Other CAD\tOtherCad.Application"}));
     EXPECT_EQ(D->ListBox1->GetSelection(), 0);
     EXPECT_EQ(Fields(D),
@@ -126,12 +129,12 @@ TEST_F(TargetDialogInput, AddSavesAtOnceSelectsTheNewLineAndLeavesTheFocusInTheF
     EXPECT_EQ(wxWindow::FindFocus(), D->Edit2);
     EXPECT_EQ(ReadFile(FileName()), "Alpha CAD\tAlpha.Application\r\n"
                                     "BricsCAD\tBricscadApp.AcadApplication\r\n"
-                                    "BricsCAD V24\tBricscadApp.AcadApplication.24\r\n"
+                                    "Bricsys V24\tBricscadApp.AcadApplication.24\r\n"
                                     "Other CAD\tOtherCad.Application\r\n");
     ClickOn(Input, D->Button2); // the line stays saved
   });
   EXPECT_EQ(TargetProgID, "BricscadApp.AcadApplication");
-  EXPECT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ BricsCAD V24 ]");
+  EXPECT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ Bricsys V24 ]");
 }
 
 TEST_F(TargetDialogInput, EnterInAFieldChangesTheSelectedLineInPlaceAndKeepsTheDialogOpen) {
@@ -146,7 +149,7 @@ TEST_F(TargetDialogInput, EnterInAFieldChangesTheSelectedLineInPlaceAndKeepsTheD
     EXPECT_EQ(ListLines(D).front(), "Zulu\tBricscadApp.AcadApplication");
     EXPECT_EQ(D->ListBox1->GetSelection(), 0);
     EXPECT_EQ(ReadFile(FileName()), "Zulu\tBricscadApp.AcadApplication\r\n"
-                                    "BricsCAD V24\tBricscadApp.AcadApplication.24\r\n"
+                                    "Bricsys V24\tBricscadApp.AcadApplication.24\r\n"
                                     "Other CAD\tOtherCad.Application\r\n");
   });
   WithDialog([&](TTargetCADForm* D) {
@@ -181,7 +184,7 @@ TEST_F(TargetDialogInput, OkTakesTheTypedFieldsAndCancelNothing) {
   };
   TypeAndClose(&TTargetCADForm::Button2);
   EXPECT_EQ(TargetProgID, "BricscadApp.AcadApplication");
-  EXPECT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ BricsCAD V24 ]");
+  EXPECT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ Bricsys V24 ]");
   TypeAndClose(&TTargetCADForm::Button1);
   EXPECT_EQ(TargetProgID, "Typed.Application");
   EXPECT_EQ(FromWx(Form->GetTitle()), "QUOLSA Ver.0.92 [ Typed ]");
@@ -252,7 +255,14 @@ TEST_F(TargetDialogInput, ListThatCannotBeSavedShowsTheFileErrorWithTheFullPath)
     EXPECT_EQ(ListLines(D), Lines{"A\tB"}) << "the list shows the change the file does not have";
   });
   ASSERT_EQ(Shown.size(), 1u);
-  EXPECT_EQ(Shown[0].Text, "ファイル \"" + FileName() + "\" を作成できません。Is a directory.");
+  std::string Reason; // the system's own words for it
+  try {
+    platform::ReplaceFileContents(FileName(), "");
+  } catch (const platform::EOSError& E) {
+    Reason = platform::SysErrorMessage(E.Code);
+  }
+  ASSERT_FALSE(Reason.empty());
+  EXPECT_EQ(Shown[0].Text, "ファイル \"" + FileName() + "\" を作成できません。" + Reason + ".");
   EXPECT_EQ(Shown[0].Icon, miStop);
 }
 

@@ -14,7 +14,8 @@ TTempDir::TTempDir() {
     const std::filesystem::path Candidate = Base / ("quolsa-test-" + std::to_string(Random()));
     std::error_code Error;
     if (std::filesystem::create_directory(Candidate, Error)) { // false when it exists already
-      FPath = Candidate.string();
+      const std::u8string Name = Candidate.u8string();
+      FPath.assign(Name.begin(), Name.end());
       return;
     }
   }
@@ -23,18 +24,22 @@ TTempDir::TTempDir() {
 
 TTempDir::~TTempDir() {
   std::error_code Ignored;
-  std::filesystem::remove_all(FPath, Ignored);
+  std::filesystem::remove_all(FsPath(FPath), Ignored);
+}
+
+std::filesystem::path FsPath(const std::string& Utf8Name) {
+  return std::u8string(Utf8Name.begin(), Utf8Name.end());
 }
 
 std::string ReadFile(const std::string& FileName) {
-  std::ifstream In(FileName, std::ios::binary);
+  std::ifstream In(FsPath(FileName), std::ios::binary);
   if (!In)
     throw std::runtime_error("cannot read " + FileName);
   return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
 }
 
 void WriteFile(const std::string& FileName, const std::string& Bytes) {
-  std::ofstream Out(FileName, std::ios::binary | std::ios::trunc);
+  std::ofstream Out(FsPath(FileName), std::ios::binary | std::ios::trunc);
   Out << Bytes;
   if (!Out)
     throw std::runtime_error("cannot write " + FileName);

@@ -1,6 +1,7 @@
 // A fresh directory for one test, removed with everything in it afterwards.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class TTempDir {
@@ -16,6 +17,9 @@ public:
 private:
   std::string FPath;
 };
+
+// The file system's path of a UTF-8 name (on Windows std::string paths are in the code page).
+std::filesystem::path FsPath(const std::string& Utf8Name);
 
 // Test helpers for whole files.
 std::string ReadFile(const std::string& FileName);

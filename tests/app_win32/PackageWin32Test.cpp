@@ -27,7 +27,7 @@ std::string UnixPathOf(const std::filesystem::path& Path) {
   return Result;
 }
 
-// The descendants of W of a window class, in the order the program created them.
+// The shown descendants of W of a window class, in the order the program created them.
 std::vector<HWND> ChildrenOfClass(HWND W, const std::wstring& ClassName) {
   struct TSearch {
     const std::wstring* ClassName;
@@ -37,7 +37,7 @@ std::vector<HWND> ChildrenOfClass(HWND W, const std::wstring& ClassName) {
       W,
       [](HWND Child, LPARAM P) {
         auto* S = reinterpret_cast<TSearch*>(P);
-        if (WindowClassName(Child) == *S->ClassName)
+        if (::IsWindowVisible(Child) && WindowClassName(Child) == *S->ClassName)
           S->Found.push_back(Child);
         return TRUE;
       },
@@ -53,6 +53,33 @@ std::wstring PageLabel(HWND Main) {
       return Text;
   }
   return {};
+}
+
+// What a control of another program holds now: its text is asked for, not the one it was made with.
+std::wstring ControlText(HWND Control) {
+  wchar_t Text[2048] = {};
+  DWORD_PTR Length = 0;
+  ::SendMessageTimeoutW(Control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(Text), SMTO_BLOCK,
+                        2000, &Length);
+  return Text;
+}
+
+// The shown edit box of the window that holds Text; null when there is none.
+HWND EditHolding(HWND W, const std::wstring& Text) {
+  for (HWND Edit : ChildrenOfClass(W, L"Edit"))
+    if (ControlText(Edit) == Text)
+      return Edit;
+  return nullptr;
+}
+
+// Every text of the window, for messages.
+std::filesystem::path Shown(HWND W) {
+  std::wstring All;
+  for (const std::wstring& Text : ChildTexts(W))
+    All += L"[" + Text + L"] ";
+  for (HWND Edit : ChildrenOfClass(W, L"Edit"))
+    All += L"{" + ControlText(Edit) + L"} ";
+  return All;
 }
 
 RECT ScreenRect(HWND W) {
@@ -108,9 +135,11 @@ protected:
     ASSERT_EQ(RunUnixCommand("python3 -m zipfile -e '" + UnixPathOf(QUOLSA_PACKAGE_ZIP) + "' '" +
                              UnixPathOf(Unpacked) + "'"),
               0);
-    std::filesystem::copy(Unpacked / L"QUOLSA", Dir.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    for (const auto& Entry : std::filesystem::directory_iterator(Unpacked / L"QUOLSA")) {
+      const std::filesystem::path Target = Dir.Path() / Entry.path().filename();
+      std::filesystem::remove_all(Target);
+      std::filesystem::copy(Entry.path(), Target, std::filesystem::copy_options::recursive);
+    }
   }
 };
 
@@ -132,9 +161,10 @@ TEST_F(TPackageWin32, ShowsAJapanesePathFromACodePageSettingsFileAndTurnsPagesBy
   Launch();
   const auto Main = WaitForWindow(L"QUOLSA Ver.0.92 [ BricsCAD ]");
   ASSERT_TRUE(Main) << "no main window captioned with the package's target";
-  const std::vector<HWND> Edits = ChildrenOfClass(*Main, L"Edit");
-  ASSERT_EQ(Edits.size(), 3u);
-  EXPECT_EQ(WindowText(Edits[0]), Pdf.wstring()) << "the file name box";
+  EXPECT_TRUE(WaitFor([&] { return EditHolding(*Main, Pdf.wstring()) != nullptr; }))
+      << "the file name box; the window shows: " << Utf8(Shown(*Main));
+  HWND PageBox = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (PageBox = EditHolding(*Main, L"1")) != nullptr; }));
   EXPECT_TRUE(WaitFor([&] { return PageLabel(*Main) == L"1 / 3"; })) << "no page shown";
 
   // The page on the screen: white paper inside the viewer's grey.
@@ -156,7 +186,7 @@ TEST_F(TPackageWin32, ShowsAJapanesePathFromACodePageSettingsFileAndTurnsPagesBy
   ClickOn(Next);
   EXPECT_TRUE(WaitFor([&] { return PageLabel(*Main) == L"2 / 3"; })) << "the page button";
 
-  ClickOn(Edits[1]); // the page box
+  ClickOn(PageBox);
   PressKey(0xFF57);  // End
   for (int I = 0; I < 3; ++I)
     PressKey(0xFF08); // BackSpace

@@ -40,10 +40,6 @@ std::string ReadWholeFile(const std::filesystem::path& Path) {
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
-void WriteWholeFile(const std::filesystem::path& Path, const std::string& Bytes) {
-  std::ofstream(Path, std::ios::binary) << Bytes;
-}
-
 void TProgramWin32::SetUp() {
   FBin = PathFromUtf8(platform::ExecutableDirectory());
   std::filesystem::copy_file(FBin / L"quolsa.exe", Dir.Path() / L"quolsa.exe");
@@ -64,12 +60,6 @@ void TProgramWin32::InstallEngine() {
   std::filesystem::create_directories(EngineDir);
   std::filesystem::copy_file(FBin / L"fakes" / L"complete" / L"pdfium.dll",
                              EngineDir / L"pdfium.dll");
-}
-
-void TProgramWin32::InstallRealEngine() {
-  const auto EngineDir = Dir.Path() / L"PDFium" / L"x64";
-  std::filesystem::create_directories(EngineDir);
-  std::filesystem::copy_file(FBin / L"PDFium" / L"x64" / L"pdfium.dll", EngineDir / L"pdfium.dll");
 }
 
 void TProgramWin32::Launch() {

@@ -16,16 +16,14 @@ std::vector<std::wstring> ChildTexts(HWND W);
 // A descendant of W with this text; null when there is none.
 HWND ChildWithText(HWND W, const std::wstring& Text);
 std::string ReadWholeFile(const std::filesystem::path& Path);
-void WriteWholeFile(const std::filesystem::path& Path, const std::string& Bytes);
 
 class TProgramWin32 : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
 
-  // The complete stand-in engine in PDFium\x64 beside the program; or the real one.
+  // The complete stand-in engine in PDFium\x64 beside the program.
   void InstallEngine();
-  void InstallRealEngine();
   void Launch();
   // A shown top-level window of the program with this caption (any caption when empty), or of
   // this window class; nothing after Timeout.

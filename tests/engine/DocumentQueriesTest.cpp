@@ -1,5 +1,6 @@
 // Document queries, the closed state, and what the engine reports about unsupported features.
 #include "EngineTestSupport.h"
+#include "platform/DynamicLibrary.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(DocumentEngine, FailedEngineLoadIsTriedAgainByTheNextDocument) {
 
 TEST(DocumentEngine, EngineLibraryPathTakesPrecedenceOverTheDirectory) {
   UseTestEngine();
-  const std::string Library = EngineDirectory() + "/libpdfium.so";
+  const std::string Library = EngineDirectory() + "/" + platform::EngineLibraryFileName;
   SetEngineDirectory("/nonexistent/engine");
   SetEngineLibraryPath(Library);
   TPdfDocument Document;

@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "platform/ExecutablePath.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -14,8 +16,7 @@ std::string TestData(const std::string& Name) {
 }
 
 void UseTestEngine() {
-  const fs::path Exe = fs::read_symlink("/proc/self/exe");
-  SetEngineDirectory((Exe.parent_path() / "PDFium" / "x64").string());
+  SetEngineDirectory(platform::ExecutableDirectory() + "/PDFium/x64");
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& Path) {

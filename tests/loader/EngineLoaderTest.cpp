@@ -124,11 +124,12 @@ TEST(EngineLoader, RealEngineLoadsAndWorks) {
 #endif
   ASSERT_NO_THROW(LoadEngineFromDir(EngineDir(), ""));
   EXPECT_TRUE(EngineLoaded());
-  // This build has no XFA forms and none of the four platform-dependent functions.
+  // These builds have no XFA forms; drawing on a device context only the Windows build has.
   EXPECT_FALSE(EngineHasXfa());
   EXPECT_EQ(MessageOf([] { FPDF_BStr_Init(nullptr); }), "PDFium function is not supported");
+  const bool WindowsBuild = std::string(platform::EngineLibraryFileName) == "pdfium.dll";
   EXPECT_EQ(MessageOf([] { FPDF_RenderPage(nullptr, nullptr, 0, 0, 1, 1, 0, 0); }),
-            "PDFium function is not supported");
+            WindowsBuild ? "(no exception)" : "PDFium function is not supported");
   EXPECT_EQ(MessageOf([] { FPDF_InitEmbeddedLibraries(""); }), "PDFium function is not supported");
 
   FPDF_DOCUMENT Doc = FPDF_CreateNewDocument();

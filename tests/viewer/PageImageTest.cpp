@@ -5,6 +5,7 @@
 #include "viewer/PageImage.h"
 
 #include "engine/PdfEngineCore.h"
+#include "platform/ExecutablePath.h"
 #include "viewer/ClientRect.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ constexpr TColor Paper = 0xDDEEFF; // 0x00BBGGRR
 // The engine beside the test executable, set before any document exists.
 struct TTestEngine {
   TTestEngine() {
-    const auto Exe = std::filesystem::read_symlink("/proc/self/exe");
-    SetEngineDirectory((Exe.parent_path() / "PDFium" / "x64").string());
+    SetEngineDirectory(platform::ExecutableDirectory() + "/PDFium/x64");
   }
 };
 

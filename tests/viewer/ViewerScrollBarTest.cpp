@@ -3,6 +3,7 @@
 // through the X server. What the screen shows afterwards must be what a full repaint shows.
 #include "ViewerTestSupport.h"
 
+#include "PointerCapture.h"
 #include "PointerInput.h"
 
 #include <map>
@@ -104,6 +105,8 @@ TEST_F(ViewerScrollBars, LineAndPageRequestsOnBothBars) {
 }
 
 TEST_F(ViewerScrollBars, DraggingTheThumbScrollsAlongOnBothBars) {
+  if (ThumbDragsRunTheirOwnLoop())
+    GTEST_SKIP() << "the system's own loop holds the test until the button is released";
   ShowZoomed();
   for (const int Orient : {wxVERTICAL, wxHORIZONTAL}) {
     const std::string Name = Orient == wxVERTICAL ? "vertical" : "horizontal";

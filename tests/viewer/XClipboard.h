@@ -1,5 +1,6 @@
 // The X clipboard as other programs see it, through the xclip tool: what a user pasting into an
-// editor would get, and contents another program offers.
+// editor would get, and contents another program offers. Under Wine the text is read from the
+// system's clipboard, which follows the X clipboard: what a Windows editor would paste.
 #pragma once
 
 #include <string>
