@@ -62,7 +62,6 @@ int TTileCost::NextSide(TDuration Budget) const {
 TTileCost TTileCost::ForAnotherPage() const {
   TTileCost Next;
   Next.FSamples = FSamples;
-  // Parts grow again from the first size: the new page's density may differ.
-  Next.FLastSide = FirstSide / 2;
+  Next.FLastSide = FLastSide;
   return Next;
 }
