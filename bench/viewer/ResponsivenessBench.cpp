@@ -1,20 +1,26 @@
-// The viewer showing a heavy drawing in a 1600 x 1200 view on the X server of DISPLAY, inside the
+// The viewer showing heavy drawings in a 1600 x 1200 view on the X server of DISPLAY, inside the
 // toolkit's own message loop: how long the window goes without handling an event while it turns a
-// page, zooms and is resized, and how long until the part of the page on screen and the whole
-// cached page image are complete. Each figure is set against bare engine renders of the same areas
-// in the same run:
-//   - longest time without handling events, against one render of the view (goal <= 0.05);
-//   - visible part complete, against one render of just that area (goal <= 1.2);
-//   - whole cached image complete, against one render of the whole image (goal <= 1.3).
+// page (to a page made ready while the window was idle, and to one that was not), zooms, is
+// resized and scrolls, how long until the part of the page on screen and the whole cached page
+// image are complete, and the resident memory the pages made ahead hold. Each figure is set
+// against bare engine renders of the same areas in the same run:
+//   - longest time without handling events, against one render of the view (goal <= 0.05); a turn
+//     to a page not made ready loads the page in the action's own call, one engine call that
+//     nothing can divide: its figure is the longest time after that call, the load printed apart;
+//   - a turn to a page made ready until its finished picture, against a turn to a page not made
+//     ready (goal <= 0.1);
+//   - visible part complete, against one render of just that area;
+//   - whole cached image complete, against one render of the whole image.
 // Events are a timer ticking every millisecond; a gap between two ticks is time the window could
-// not have answered input. For a page turn the bare engine loads the page before it renders, as
-// the viewer must; the load is one engine call that nothing can divide, so the longest gap after
-// the action's own call is shown too.
+// not have answered input. By default the plain heavy drawing and the stamped one (each sheet's
+// drawing one form XObject) are measured one after the other; the memory figure holds for the
+// first file of a run only (the allocator keeps what an earlier file gave back, and reuses it).
 //
-//   viewer_responsiveness_bench [document.pdf] [rounds]
+//   viewer_responsiveness_bench [rounds] [document.pdf ...]
 #include "BenchTiming.h"
 
 #include "engine/PdfEngineCore.h"
+#include "platform/ProcessResources.h"
 #include "platform/ScrollBarStyle.h"
 #include "viewer/ClientRect.h"
 #include "viewer/PdfViewCtrl.h"
@@ -63,6 +69,7 @@ struct TSample {
   double BareVisible = 0;
   double BareWhole = 0;
   bool Cached = false; // the page image is cached (not drawn straight into the view)
+  bool Load = false;   // the action loads a page in its own call
 };
 
 // The bare engine on its own copy of the document: each page loaded once, renders timed alone.
@@ -116,7 +123,9 @@ private:
 // loop; a step runs on every tick until it answers true.
 class TBench : public wxTimer {
 public:
-  TBench(const std::string& File, int Rounds) : FFile(File), FRounds(Rounds), FBare(File) {}
+  // Done runs once the figures are printed and the window is gone.
+  TBench(const std::string& File, int Rounds, std::function<void()> Done)
+      : FFile(File), FRounds(Rounds), FBare(File), FDone(std::move(Done)) {}
 
   void Begin() {
     FDisplay = XOpenDisplay(nullptr);
@@ -125,6 +134,9 @@ public:
     FFrame->SetClientSize(ViewWidth, ViewHeight);
     FFrame->Show();
     FViewer->SetOnPaint([this](TPdfControl&) { ++FPaints; });
+    // Memory is measured first without pages made ahead: memory once given back to the allocator
+    // is not given back to the system, and would hide the difference.
+    FViewer->SetPagesAhead(false);
     FViewer->LoadFromFile(FFile);
     Plan();
     FLastTick = TClock::now();
@@ -161,18 +173,19 @@ private:
   }
 
   // One measured action: Act runs as a click's handler would, then the figures are taken until
-  // the whole page image is complete. Done tells when the action itself has taken effect.
+  // the whole page image is complete. Done tells when the action itself has taken effect. Load:
+  // the action loads a page in its own call.
   void Measure(
-      const std::string& Name, bool PageTurn, std::function<void()> Act,
+      const std::string& Name, bool Load, std::function<void()> Act,
       std::function<bool()> Done = [] { return true; }) {
-    Settle();
-    Then([this, Act] {
+    Then([this, Act, Load] {
       FPaints = 0;
       FStart = TClock::now();
       Act();
       FActionEnd = TClock::now();
       FSample = {};
       FSample.Action = Ms(FActionEnd - FStart);
+      FSample.Load = Load;
       FGap = 0;
       FGapAfter = 0;
       return true;
@@ -183,21 +196,20 @@ private:
       FSample.Visible = Ms(TClock::now() - FStart);
       return true;
     });
-    Then([this, Name, PageTurn] {
-      if (!PageImageRendered(*FViewer))
+    Then([this, Name] {
+      if (FPaints == 0 || !PageImageRendered(*FViewer))
         return false;
       XSync(FDisplay, False);
       FSample.Whole = Ms(TClock::now() - FStart);
       FSample.Gap = FGap;
       FSample.GapAfter = FGapAfter;
-      TakeBareRenders(PageTurn);
+      TakeBareRenders();
       FSamples[Name].push_back(FSample);
       return true;
     });
   }
 
-  // Load: the bare engine loads the page too, as a page turn must.
-  void TakeBareRenders(bool Load) {
+  void TakeBareRenders() {
     const int Index = FViewer->PageIndex();
     const TRect Page = FViewer->GetPageRect();
     const wxSize Client = FViewer->GetClientSize();
@@ -206,31 +218,82 @@ private:
     const int W = Page.Right - Page.Left;
     const int H = Page.Bottom - Page.Top;
     FSample.Cached = FViewer->HasPageBitmap();
-    FSample.BareView = FBare.Render(Index, Page.Left, Page.Top, W, H, Client.x, Client.y, Load);
+    FSample.BareView = FBare.Render(Index, Page.Left, Page.Top, W, H, Client.x, Client.y);
     FSample.BareVisible =
         FBare.Render(Index, Page.Left - Visible.Left, Page.Top - Visible.Top, W, H,
-                     Visible.Right - Visible.Left, Visible.Bottom - Visible.Top, Load);
-    FSample.BareWhole = FSample.Cached ? FBare.Render(Index, 0, 0, W, H, W, H, Load) : 0;
+                     Visible.Right - Visible.Left, Visible.Bottom - Visible.Top);
+    FSample.BareWhole = FSample.Cached ? FBare.Render(Index, 0, 0, W, H, W, H) : 0;
+  }
+
+  // Waits until the page after the one shown is made ready, showing page 0 first when there is
+  // no page after it.
+  void WaitForNextPageReady() {
+    Then([this] {
+      if (FViewer->PageIndex() + 1 >= FViewer->PageCount())
+        FViewer->SetPageIndex(0);
+      return true;
+    });
+    Settle();
+    Then([this] { return FViewer->PageMadeReady(FViewer->PageIndex() + 1); });
+  }
+
+  // Turns to a page made ready, and to one two pages on, which never is.
+  void MeasurePageTurns(const std::string& Layout) {
+    const int Pages = FViewer->PageCount();
+    for (int R = 0; R < FRounds; ++R) {
+      WaitForNextPageReady();
+      Measure("page turn to a page made ready, " + Layout, false,
+              [this] { FViewer->SetPageIndex(FViewer->PageIndex() + 1); });
+      Settle();
+      Measure("page turn to a page not made ready, " + Layout, true,
+              [this, Pages] { FViewer->SetPageIndex((FViewer->PageIndex() + 2) % Pages); });
+    }
+  }
+
+  // Resident memory with the pages beside the one shown made ready, and without.
+  void MeasureMemory() {
+    Then([this] {
+      FViewer->SetPageIndex(1);
+      return true;
+    });
+    Settle();
+    Then([this] {
+      FMemoryWithout = platform::ResidentBytes();
+      FViewer->SetPagesAhead(true);
+      return true;
+    });
+    Then([this] {
+      const int I = FViewer->PageIndex();
+      return FViewer->PageMadeReady(I - 1) && FViewer->PageMadeReady(I + 1);
+    });
+    Then([this] {
+      FMemoryWith = platform::ResidentBytes();
+      const TRect Page = FViewer->GetPageRect();
+      FImageBytes = 4.0 * (Page.Right - Page.Left) * (Page.Bottom - Page.Top);
+      return true;
+    });
   }
 
   void Plan() {
-    const int Pages = FViewer->PageCount();
     Then([this] {
       FViewer->SetScaleMode(smFitAuto);
       return true;
     });
-    for (int R = 0; R < FRounds; ++R)
-      Measure("page turn, fit", true,
-              [this, Pages] { FViewer->SetPageIndex((FViewer->PageIndex() + 1) % Pages); });
+    MeasureMemory();
+    MeasurePageTurns("fit");
     Then([this] {
       FViewer->SetScaleMode(smZoom);
       FViewer->SetZoomPercentage(100);
       return true;
     });
-    for (int R = 0; R < FRounds; ++R)
-      Measure("page turn, 100 %", true,
-              [this, Pages] { FViewer->SetPageIndex((FViewer->PageIndex() + 1) % Pages); });
+    MeasurePageTurns("100 %");
     for (int R = 0; R < FRounds; ++R) {
+      Settle();
+      Measure("scroll by a wheel notch, 100 %", false,
+              [this, R] { FViewer->ScrollContent(0, R % 2 ? -120 : 120, false); });
+    }
+    for (int R = 0; R < FRounds; ++R) {
+      Settle();
       Measure("zoom step 100 -> 120 %", false, [this] { FViewer->SetZoomPercentage(120); });
       Then([this] {
         FViewer->SetZoomPercentage(100);
@@ -242,6 +305,7 @@ private:
       return true;
     });
     for (int R = 0; R < FRounds; ++R) {
+      Settle();
       Measure(
           "resize, fit", false,
           [this] { FFrame->SetClientSize(ViewWidth - 200, ViewHeight - 150); },
@@ -256,8 +320,9 @@ private:
   }
 
   void Report() {
-    std::printf("page load, one engine call that cannot be divided: %.1f ms\n",
-                Median({FBare.Load(0), FBare.Load(1), FBare.Load(2)}));
+    const double Load = Median({FBare.Load(0), FBare.Load(1), FBare.Load(2)});
+    std::printf("page load, one engine call that cannot be divided: %.1f ms\n", Load);
+    std::map<std::string, double> Finished;
     for (const auto& [Name, Samples] : FSamples) {
       const auto Of = [&Samples](double TSample::*Field) {
         std::vector<double> V;
@@ -265,28 +330,46 @@ private:
           V.push_back(S.*Field);
         return Median(V);
       };
+      const bool Loads = Samples.front().Load;
       std::printf("%s (median of %zu; %s):\n", Name.c_str(), Samples.size(),
                   Samples.front().Cached ? "cached page image" : "drawn straight into the view");
-      const char* Bare = Name.starts_with("page turn") ? " (with the page load)" : "";
-      std::printf("  bare engine renders%s: the view %.1f ms, the visible area %.1f ms\n", Bare,
+      std::printf("  bare engine renders: the view %.1f ms, the visible area %.1f ms\n",
                   Of(&TSample::BareView), Of(&TSample::BareVisible));
-      std::printf("  the action's own call:                 %7.1f ms; longest time without "
-                  "handling events after it %.1f ms\n",
-                  Of(&TSample::Action), Of(&TSample::GapAfter));
-      std::printf("  longest time without handling events:  %7.1f ms, / render of the view "
+      std::printf("  the action's own call:                 %7.1f ms%s\n", Of(&TSample::Action),
+                  Loads ? " (the page load in it)" : "");
+      const double Gap = Loads ? Of(&TSample::GapAfter) : Of(&TSample::Gap);
+      std::printf("  longest time without handling events%s: %7.1f ms, / render of the view "
                   "%7.1f ms = %.3f (goal <= 0.05)\n",
-                  Of(&TSample::Gap), Of(&TSample::BareView),
-                  Of(&TSample::Gap) / Of(&TSample::BareView));
+                  Loads ? " after that call" : "", Gap, Of(&TSample::BareView),
+                  Gap / Of(&TSample::BareView));
+      if (Loads)
+        std::printf("  longest time without handling events with the load: %.1f ms\n",
+                    Of(&TSample::Gap));
       std::printf("  visible part complete:                 %7.1f ms, / render of that area "
-                  "%7.1f ms = %.3f (goal <= 1.2)\n",
+                  "%7.1f ms = %.3f\n",
                   Of(&TSample::Visible), Of(&TSample::BareVisible),
                   Of(&TSample::Visible) / Of(&TSample::BareVisible));
       if (Samples.front().Cached)
         std::printf("  whole page image complete:             %7.1f ms, / render of the image "
-                    "%7.1f ms = %.3f (goal <= 1.3)\n",
+                    "%7.1f ms = %.3f\n",
                     Of(&TSample::Whole), Of(&TSample::BareWhole),
                     Of(&TSample::Whole) / Of(&TSample::BareWhole));
+      Finished[Name] = Of(&TSample::Whole);
     }
+    for (const char* Layout : {"fit", "100 %"}) {
+      const double Ready = Finished["page turn to a page made ready, " + std::string(Layout)];
+      const double NotReady =
+          Finished["page turn to a page not made ready, " + std::string(Layout)];
+      std::printf("page turn to its finished picture, %s: made ready %.1f ms / not made ready "
+                  "%.1f ms = %.3f (goal <= 0.1)\n",
+                  Layout, Ready, NotReady, Ready / NotReady);
+    }
+    const double MB = 1024.0 * 1024.0;
+    const double Extra = (double(FMemoryWith) - double(FMemoryWithout)) / MB;
+    std::printf("resident memory, fit: without pages made ahead %.1f MB, with the two pages "
+                "beside the one shown made ready %.1f MB: %+.1f MB, %.1f MB a page ahead (its "
+                "engine page and its image of %.1f MB)\n",
+                FMemoryWithout / MB, FMemoryWith / MB, Extra, Extra / 2, FImageBytes / MB);
   }
 
   void End() {
@@ -294,7 +377,7 @@ private:
     Report();
     FFrame->Destroy();
     XCloseDisplay(FDisplay);
-    wxTheApp->ExitMainLoop();
+    FDone();
   }
 
   std::string FFile;
@@ -312,6 +395,10 @@ private:
   int FPaints = 0;
   TSample FSample;
   std::map<std::string, std::vector<TSample>> FSamples;
+  std::uint64_t FMemoryWithout = 0;
+  std::uint64_t FMemoryWith = 0;
+  double FImageBytes = 0;
+  std::function<void()> FDone;
 };
 
 int Result = 0;
@@ -319,21 +406,19 @@ int Result = 0;
 class TBenchApp : public wxApp {
 public:
   bool OnInit() override {
-    namespace fs = std::filesystem;
-    const std::string File = argc > 1 ? argv[1].ToStdString() : QUOLSA_HEAVY_DRAWING;
-    const int Rounds = argc > 2 ? std::max(1, std::stoi(argv[2].ToStdString())) : 3;
+    const int Rounds = argc > 1 ? std::max(1, std::stoi(argv[1].ToStdString())) : 3;
+    for (int I = 2; I < argc; ++I)
+      FFiles.push_back(argv[I].ToStdString());
+    if (FFiles.empty())
+      FFiles = {QUOLSA_HEAVY_DRAWING, QUOLSA_STAMPED_DRAWING};
     try {
       UseEngineBesideTheProgram();
-      std::printf("viewer responsiveness benchmark: %s, view %d x %d\n",
-                  fs::path(File).filename().c_str(), ViewWidth, ViewHeight);
-      FBench = std::make_unique<TBench>(File, Rounds);
-      FBench->Begin();
+      return Next(Rounds);
     } catch (const std::exception& E) {
       std::fprintf(stderr, "viewer responsiveness benchmark: %s\n", E.what());
       Result = 1;
       return false;
     }
-    return true;
   }
   int OnExit() override {
     FBench.reset();
@@ -341,6 +426,29 @@ public:
   }
 
 private:
+  // Measures the next file; false when none is left.
+  bool Next(int Rounds) {
+    namespace fs = std::filesystem;
+    if (FNext >= FFiles.size()) {
+      ExitMainLoop();
+      return false;
+    }
+    const std::string File = FFiles[FNext++];
+    std::printf("\nviewer responsiveness benchmark: %s, view %d x %d\n",
+                fs::path(File).filename().c_str(), ViewWidth, ViewHeight);
+    // The next file starts once this one's window is gone.
+    FBench = std::make_unique<TBench>(File, Rounds, [this, Rounds] {
+      CallAfter([this, Rounds] {
+        FBench.reset();
+        Next(Rounds);
+      });
+    });
+    FBench->Begin();
+    return true;
+  }
+
+  std::vector<std::string> FFiles;
+  std::size_t FNext = 0;
   std::unique_ptr<TBench> FBench;
 };
 

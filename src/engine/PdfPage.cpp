@@ -7,7 +7,11 @@
 #include "engine/PdfSurface.h"
 #include "engine/PdfUnsupportedFeature.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,62 @@ constexpr int PageWillClose = 1;
 // Fill colours: alpha, red, green, blue from the high byte down.
 constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
 constexpr std::uint32_t TransparentWhite = 0x00FFFFFF;
+
+// The engine's clipping marks the pixels along the clip's edges: a part is drawn with this many
+// pixels more on each side, which are put back afterwards.
+constexpr int PartMargin = 2;
+
+// The offset X that makes the engine's sum Product + X come out as Target.
+float OffsetGiving(float Product, float Target) {
+  float X = Target - Product;
+  for (int Step = 0; Step < 8; ++Step) {
+    const volatile float Sum = Product + X;
+    if (Sum == Target)
+      break;
+    X = std::nextafter(X, Sum < Target ? HUGE_VALF : -HUGE_VALF);
+  }
+  return X;
+}
+
+// The transform of page space that FPDF_RenderPageBitmap uses for a page drawn at (X, Y, Width,
+// Height) with Rotate, given on top of the engine's upright display transform of the page's whole
+// points, (1, 0, 0, -1, 0, H). The engine multiplies the two in single precision: the offsets are
+// chosen so its products come out as FPDF_RenderPageBitmap's own, pixel for pixel the same.
+FS_MATRIX PlacementMatrix(float PageWidth, float PageHeight, int X, int Y, int Width, int Height,
+                          TPdfPageRotation Rotate) {
+  const float W = static_cast<float>(static_cast<int>(PageWidth));
+  const float H = static_cast<float>(static_cast<int>(PageHeight));
+  const auto SX = static_cast<float>(Width);
+  const auto SY = static_cast<float>(Height);
+  const auto Left = static_cast<float>(X);
+  const auto Top = static_cast<float>(Y);
+  const auto Right = static_cast<float>(X + Width);
+  const auto Bottom = static_cast<float>(Y + Height);
+  // a, b, c, d as they enter the product; the product's offsets are H c + e and H d + f.
+  FS_MATRIX M{};
+  float E = 0, F = 0; // the offsets FPDF_RenderPageBitmap uses
+  switch (Rotate) {
+  case pr90Clockwise:
+    M = {0, SY / W, -(SX / H), 0, 0, 0};
+    E = Left, F = Top;
+    break;
+  case pr180:
+    M = {-SX / W, 0, 0, -(SY / H), 0, 0};
+    E = Right, F = Top;
+    break;
+  case pr90CounterClockwide:
+    M = {0, -SY / W, SX / H, 0, 0, 0};
+    E = Right, F = Bottom;
+    break;
+  default:
+    M = {SX / W, 0, 0, SY / H, 0, 0};
+    E = Left, F = Bottom;
+    break;
+  }
+  M.e = OffsetGiving(H * M.c, E);
+  M.f = OffsetGiving(H * M.d, F);
+  return M;
+}
 
 // The engine's flatten modes.
 constexpr int FlattenNormalDisplay = 0;
@@ -85,6 +145,11 @@ void TPdfPage::ReopenIfClosed() {
   NotifyPageOpened();
 }
 
+int TPdfPage::ObjectCount() {
+  ReopenIfClosed();
+  return FPDFPage_CountObjects(FPage.get());
+}
+
 FPDF_PAGE TPdfPage::Handle() {
   ReopenIfClosed();
   return FPage.get();
@@ -148,6 +213,62 @@ void TPdfPage::DrawInto(TPdfSurface& Target, int X, int Y, int Width, int Height
     Bitmap.FillRect(X, Y, Width, Height, FTransparency ? TransparentWhite : OpaqueWhite);
   DrawToPdfBitmap(Bitmap, X, Y, Width, Height, Rotate, Options);
   DrawFormToPdfBitmap(Bitmap, X, Y, Width, Height, Rotate, Options);
+}
+
+void TPdfPage::DrawContentPart(TPdfSurface& Target, int X, int Y, int Width, int Height,
+                               TPdfPageRotation Rotate, TPdfPageRenderOptions Options,
+                               const TRect& Part) {
+  AbandonProgressiveRender();
+  PrepareToDraw(Options);
+  const TRect Inside{std::max(Part.Left, 0), std::max(Part.Top, 0),
+                     std::min(Part.Right, Target.Width()), std::min(Part.Bottom, Target.Height())};
+  if (Width <= 0 || Height <= 0 || Inside.Right <= Inside.Left || Inside.Bottom <= Inside.Top)
+    return;
+  const TRect Drawn{std::max(Inside.Left - PartMargin, 0), std::max(Inside.Top - PartMargin, 0),
+                    std::min(Inside.Right + PartMargin, Target.Width()),
+                    std::min(Inside.Bottom + PartMargin, Target.Height())};
+  // The margin's pixels as they are, to be put back.
+  const std::size_t RowBytes = std::size_t{4} * static_cast<std::size_t>(Drawn.Right - Drawn.Left);
+  const auto Row = [&](int Y) {
+    return Target.Pixels() + std::ptrdiff_t{Y} * Target.Stride() + std::ptrdiff_t{Drawn.Left} * 4;
+  };
+  std::vector<std::uint8_t> Saved(RowBytes * static_cast<std::size_t>(Drawn.Bottom - Drawn.Top));
+  for (int Y = Drawn.Top; Y < Drawn.Bottom; ++Y)
+    std::memcpy(&Saved[RowBytes * static_cast<std::size_t>(Y - Drawn.Top)], Row(Y), RowBytes);
+
+  TPdfBitmap Bitmap(Target.Width(), Target.Height(), bfBGRA, Target.Pixels(), Target.Stride());
+  if (!Bitmap.Bitmap())
+    return;
+  const FS_MATRIX Matrix = PlacementMatrix(FWidth, FHeight, X, Y, Width, Height, Rotate);
+  const FS_RECTF Clip{static_cast<float>(Drawn.Left), static_cast<float>(Drawn.Top),
+                      static_cast<float>(Drawn.Right), static_cast<float>(Drawn.Bottom)};
+  FPDF_RenderPageBitmapWithMatrix(Bitmap.Bitmap(), FPage.get(), &Matrix, &Clip,
+                                  EngineRenderFlags(Options));
+
+  for (int Y = Drawn.Top; Y < Drawn.Bottom; ++Y) {
+    const std::uint8_t* From = &Saved[RowBytes * static_cast<std::size_t>(Y - Drawn.Top)];
+    if (Y < Inside.Top || Y >= Inside.Bottom) {
+      std::memcpy(Row(Y), From, RowBytes);
+      continue;
+    }
+    const std::size_t Before = std::size_t{4} * static_cast<std::size_t>(Inside.Left - Drawn.Left);
+    const std::size_t After = std::size_t{4} * static_cast<std::size_t>(Inside.Right - Drawn.Left);
+    std::memcpy(Row(Y), From, Before);
+    std::memcpy(Row(Y) + After, From + After, RowBytes - After);
+  }
+}
+
+bool TPdfPage::DrawFieldsOnPaper(TPdfSurface& Target, int X, int Y, int Width, int Height,
+                                 TPdfPageRotation Rotate, TPdfPageRenderOptions Options) {
+  ReopenIfClosed();
+  if (Options.Contains(proPrinting) || !HasFormEnvironment() || Width <= 0 || Height <= 0 ||
+      Target.Width() <= 0 || Target.Height() <= 0)
+    return false;
+  TPdfBitmap Bitmap(Target.Width(), Target.Height(), bfBGRA, Target.Pixels(), Target.Stride());
+  if (!Bitmap.Bitmap())
+    return false;
+  DrawFormToPdfBitmap(Bitmap, X, Y, Width, Height, Rotate, Options);
+  return true;
 }
 
 void TPdfPage::DrawToPdfBitmap(TPdfBitmap& APdfBitmap, int X, int Y, int Width, int Height,

@@ -38,6 +38,15 @@ public:
   // the paper the page is printed on, and nothing is filled first.
   void DrawOnPaper(TPdfSurface& Target, int X, int Y, int Width, int Height,
                    TPdfPageRotation Rotate, TPdfPageRenderOptions Options);
+  // Draws the page like DrawOnPaper, but only the pixels inside Part (a rectangle of Target) and
+  // without the form fields: those pixels come out exactly as DrawOnPaper draws them, the others
+  // stay as they were. The engine skips what lies outside Part, so a small part costs little.
+  void DrawContentPart(TPdfSurface& Target, int X, int Y, int Width, int Height,
+                       TPdfPageRotation Rotate, TPdfPageRenderOptions Options, const TRect& Part);
+  // The form fields DrawOnPaper draws over the page content; nothing for printing, which flattens
+  // them into the content. False when nothing was drawn.
+  bool DrawFieldsOnPaper(TPdfSurface& Target, int X, int Y, int Width, int Height,
+                         TPdfPageRotation Rotate, TPdfPageRenderOptions Options);
   // The page content into an engine bitmap.
   void DrawToPdfBitmap(TPdfBitmap& APdfBitmap, int X, int Y, int Width, int Height,
                        TPdfPageRotation Rotate, TPdfPageRenderOptions Options);
@@ -57,6 +66,9 @@ public:
   TRect PageToDevice(int X, int Y, int Width, int Height, const TPdfRect& R,
                      TPdfPageRotation Rotate);
 
+  // The objects of the page's content at its top level (a form XObject counts as one); the page
+  // is reopened first if needed.
+  int ObjectCount();
   TPdfPageRotation Rotation() const { return FRotation; }
   // Sets the engine page's rotation and reads it back; Width and Height are not read again.
   void SetRotation(TPdfPageRotation Value);
@@ -70,6 +82,8 @@ public:
   // text page is loaded on first use (reopening a closed page); without one the answers are
   // empty, zero or false.
   FPDF_TEXTPAGE TextHandle();
+  // The text page is loaded (it is not loaded by asking this).
+  bool TextLoaded() const { return FTextHandle != nullptr; }
   int GetCharCount();
   char16_t ReadChar(int CharIndex);
   double GetCharFontSize(int CharIndex);

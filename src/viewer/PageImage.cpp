@@ -37,8 +37,10 @@ TPdfSurface PartOf(const TPagePiece& Piece, const TRect& Part) {
 
 } // namespace
 
-TPageImage::TPageImage(TPdfPage& Page, const TPageDrawing& How, TColor Paper, bool Cached)
-    : FPage(Page), FHow(How), FPaper(Paper), FPageRect{0, 0, How.Width, How.Height} {
+TPageImage::TPageImage(TPdfPage& Page, const TPageDrawing& How, TColor Paper, bool Cached,
+                       TTileCost Cost)
+    : FPage(Page), FHow(How), FPaper(Paper), FPageRect{0, 0, How.Width, How.Height},
+      FCost(std::move(Cost)) {
   if (Cached)
     FWhole = std::make_unique<TPagePiece>(FPageRect, FPaper);
 }
@@ -50,15 +52,13 @@ void TPageImage::SetView(const TRect& View) {
   std::erase_if(FViewPieces, [this](const std::unique_ptr<TPagePiece>& Piece) {
     if (Meet(Piece->Area(), FView))
       return false;
-    if (FActive == Piece.get())
-      FActive = nullptr;
     FRendersOfDropped += Piece->Renders();
     return true;
   });
 }
 
 void TPageImage::Invalidate(const TRect& R) {
-  // Taken up by the next step: the form layer may report changes while a render is under way.
+  // Taken up by the next step: the form layer may report changes while a step is under way.
   const TRect Cut = IntersectRect(R, FPageRect);
   if (!IsEmptyRect(Cut))
     FInvalidated.push_back(Cut);
@@ -66,14 +66,20 @@ void TPageImage::Invalidate(const TRect& R) {
 
 void TPageImage::TakeInvalidated() {
   for (const TRect& R : FInvalidated) {
-    // A repair not begun yet grows to take the area in.
+    // A picture still being drawn draws that part again, its fields over it at the end.
+    if (FWhole)
+      FWhole->Redo(R);
+    for (const auto& Piece : FViewPieces)
+      Piece->Redo(R);
+    if (FinishedPiecesMeeting(R).empty())
+      continue;
+    // A finished picture gets a repair; one not begun yet grows to take the area in.
     const auto Waiting = std::find_if(FRepairs.begin(), FRepairs.end(), [&](const auto& Repair) {
-      return Repair.get() != FActive && Meet(Repair->Area(), R);
+      return Repair->Renders() == 0 && Meet(Repair->Area(), R);
     });
-    if (Waiting != FRepairs.end()) {
-      FRendersOfDropped += (*Waiting)->Renders();
+    if (Waiting != FRepairs.end())
       *Waiting = std::make_unique<TPagePiece>(BoundingRect({(*Waiting)->Area(), R}), FPaper);
-    } else
+    else
       FRepairs.push_back(std::make_unique<TPagePiece>(R, FPaper));
   }
   FInvalidated.clear();
@@ -85,65 +91,44 @@ void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
     TPagePiece* Piece = NextPiece(ViewOnly);
     if (!Piece)
       break;
-    if (FActive && FActive != Piece)
-      FActive->Stop();
-    FActive = Piece;
-    // On trial the whole image renders no longer than the trial has left.
-    const bool Trial = Piece == FWhole.get() && OnTrial();
-    const auto Start = TClock::now();
+    const bool Repair = IsRepair(Piece);
     bool Done = false;
     try {
-      Done = Piece->Render(FPage, FHow, Trial ? std::min(Deadline, Start + FTrialLeft) : Deadline);
-      if (Trial)
-        FTrialLeft -= TClock::now() - Start;
+      Done = Piece->Render(FPage, FHow, Deadline, FView, FCost, PartBudget);
     } catch (...) {
-      FActive = nullptr;
       Finish(Piece);
       throw;
     }
-    if (Done) {
-      FActive = nullptr;
+    // A repair shows once it is copied into the pictures it mends.
+    std::vector<TRect> Changed = Piece->TakeChanged();
+    if (!Repair)
+      FFinished.insert(FFinished.end(), Changed.begin(), Changed.end());
+    if (Done)
       Finish(Piece);
-    }
-  } while (TClock::now() < Deadline);
+  } while (TClock::now() + PartBudget <= Deadline);
 }
 
-bool TPageImage::OnTrial() const {
-  return FWhole && !FWhole->Finished() && FTrialLeft > TClock::duration::zero();
-}
-
-bool TPageImage::WholeServesView() const {
-  return FWhole && ContainsRect(FView, FPageRect);
+bool TPageImage::IsRepair(const TPagePiece* Piece) const {
+  return std::any_of(FRepairs.begin(), FRepairs.end(),
+                     [Piece](const auto& R) { return R.get() == Piece; });
 }
 
 TPagePiece* TPageImage::NextPiece(bool ViewOnly) {
-  if (FActive) {
-    if (FActive != FWhole.get())
-      return FActive; // a piece of the view or a repair: finished first
-    if (OnTrial() || WholeServesView())
-      return FActive;
-    if (!ViewCovered())
-      return NewViewPiece(); // the view first; the whole image starts over later
-    // Repairs wait for the whole image, which is never broken off for them.
-    return ViewOnly ? nullptr : FActive;
-  }
   if (TPagePiece* Repair = NextRepair(ViewOnly))
     return Repair;
-  if (!ViewCovered()) {
-    if (FWhole && (OnTrial() || WholeServesView()))
-      return FWhole.get();
-    if (TPagePiece* Piece = NewViewPiece())
-      return Piece;
-  }
-  if (!ViewOnly && FWhole && !FWhole->Finished())
+  if (FWhole) {
+    if (FWhole->Finished() || (ViewOnly && FWhole->Covers(FView)))
+      return nullptr;
     return FWhole.get();
-  return nullptr;
+  }
+  for (const auto& Piece : FViewPieces)
+    if (!Piece->Finished())
+      return Piece.get();
+  return NewViewPiece();
 }
 
-std::vector<const TPagePiece*> TPageImage::FinishedPieces() const {
+std::vector<const TPagePiece*> TPageImage::FinishedViewPieces() const {
   std::vector<const TPagePiece*> Result;
-  if (FWhole && FWhole->Finished())
-    Result.push_back(FWhole.get());
   for (const auto& Piece : FViewPieces)
     if (Piece->Finished())
       Result.push_back(Piece.get());
@@ -151,10 +136,7 @@ std::vector<const TPagePiece*> TPageImage::FinishedPieces() const {
 }
 
 TPagePiece* TPageImage::NewViewPiece() {
-  std::vector<const TPagePiece*> Covering = FinishedPieces();
-  if (FActive && FActive != FWhole.get())
-    Covering.push_back(FActive);
-  const TRect Area = BoundingRect(Uncovered(FView, Covering));
+  const TRect Area = BoundingRect(Uncovered(FView, FinishedViewPieces()));
   if (IsEmptyRect(Area))
     return nullptr;
   FViewPieces.push_back(std::make_unique<TPagePiece>(Area, FPaper));
@@ -173,7 +155,7 @@ std::vector<TPagePiece*> TPageImage::FinishedPiecesMeeting(const TRect& R) {
 
 TPagePiece* TPageImage::NextRepair(bool ViewOnly) {
   for (auto It = FRepairs.begin(); It != FRepairs.end();) {
-    // A picture still to be rendered will show the change by itself.
+    // The pictures it was for are gone.
     if (FinishedPiecesMeeting((*It)->Area()).empty()) {
       FRendersOfDropped += (*It)->Renders();
       It = FRepairs.erase(It);
@@ -187,26 +169,23 @@ TPagePiece* TPageImage::NextRepair(bool ViewOnly) {
 }
 
 void TPageImage::Finish(TPagePiece* Piece) {
-  FFinished.push_back(Piece->Area());
-  if (Piece == FWhole.get()) {
-    // The whole image shows everything now, as one render draws it.
-    for (const auto& P : FViewPieces)
-      FRendersOfDropped += P->Renders();
-    FViewPieces.clear();
-    return;
-  }
   const auto Repair = std::find_if(FRepairs.begin(), FRepairs.end(),
                                    [Piece](const auto& R) { return R.get() == Piece; });
   if (Repair == FRepairs.end())
     return;
   for (TPagePiece* Target : FinishedPiecesMeeting(Piece->Area()))
     Target->Pixels().DrawImage(Piece->Pixels().Surface(), Piece->Area().Left, Piece->Area().Top);
+  FFinished.push_back(Piece->Area());
   FRendersOfDropped += Piece->Renders();
   FRepairs.erase(Repair);
 }
 
 bool TPageImage::ViewCovered() const {
-  return IsEmptyRect(FView) || Uncovered(FView, FinishedPieces()).empty();
+  if (IsEmptyRect(FView))
+    return true;
+  if (FWhole)
+    return FWhole->Covers(FView);
+  return Uncovered(FView, FinishedViewPieces()).empty();
 }
 
 bool TPageImage::ViewComplete() const {
@@ -224,20 +203,19 @@ bool TPageImage::Complete() const {
 void TPageImage::Paint(TPaintTarget& Target, int X, int Y) const {
   const TRect Shown =
       OffsetRect(IntersectRect(OffsetRect(FPageRect, X, Y), Target.ClipBox()), -X, -Y);
-  std::vector<const TPagePiece*> Finished;
-  for (const auto& Piece : FViewPieces)
-    if (Piece->Finished())
-      Finished.push_back(Piece.get());
-  // Each pixel is drawn once where the pieces of the view lie side by side: what they leave
-  // uncovered shows the whole image, or the paper.
-  for (const TRect& Part : Uncovered(Shown, Finished)) {
-    if (!FWhole) {
-      Target.FillRect(OffsetRect(Part, X, Y), FPaper);
-      continue;
-    }
-    Target.DrawImage(PartOf(*FWhole, Part), X + Part.Left, Y + Part.Top);
+  if (IsEmptyRect(Shown))
+    return;
+  if (FWhole) {
+    Target.DrawImage(PartOf(*FWhole, Shown), X + Shown.Left, Y + Shown.Top);
+    return;
   }
+  std::vector<const TPagePiece*> Pieces;
   for (const auto& Piece : FViewPieces)
+    Pieces.push_back(Piece.get());
+  // What the pieces of the view leave uncovered shows the paper.
+  for (const TRect& Part : Uncovered(Shown, Pieces))
+    Target.FillRect(OffsetRect(Part, X, Y), FPaper);
+  for (const TPagePiece* Piece : Pieces)
     Target.DrawImage(Piece->Pixels().Surface(), X + Piece->Area().Left, Y + Piece->Area().Top);
 }
 
@@ -245,17 +223,8 @@ std::vector<TRect> TPageImage::TakeFinished() {
   return std::exchange(FFinished, {});
 }
 
-std::optional<TRect> TPageImage::DrawingArea() const {
-  const bool Repair = std::any_of(FRepairs.begin(), FRepairs.end(),
-                                  [this](const auto& R) { return R.get() == FActive; });
-  // A repair shows once finished; the whole image hides under the pieces of the view.
-  if (!FActive || Repair || (FActive == FWhole.get() && ViewCovered()))
-    return std::nullopt;
-  return FActive->Area();
-}
-
 bool TPageImage::Layered() const {
-  return !FWhole || !FViewPieces.empty();
+  return !FWhole;
 }
 
 int TPageImage::Renders() const {

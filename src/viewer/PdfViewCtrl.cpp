@@ -36,6 +36,7 @@ TPdfControl::TPdfControl(wxWindow* Parent) : FDocument(std::make_unique<TPdfDocu
 
   Bind(wxEVT_PAINT, &TPdfControl::HandlePaint, this);
   Bind(wxEVT_IDLE, &TPdfControl::HandleIdle, this);
+  Bind(wxEVT_TIMER, &TPdfControl::HandleAheadTimer, this, FAheadTimer.GetId());
   Bind(wxEVT_SIZE, &TPdfControl::HandleSize, this);
   Bind(wxEVT_MOUSEWHEEL, &TPdfControl::HandleMouseWheel, this);
   Bind(wxEVT_SCROLLWIN_TOP, &TPdfControl::HandleScroll, this);
@@ -53,9 +54,11 @@ TPdfControl::~TPdfControl() {
   // A window going away mid-drag keeps no timer and no hold on the pointer.
   CancelAutoScroll();
   FTripleClickTimer.Stop();
+  FAheadTimer.Stop();
   if (HasCapture())
     ReleaseMouse();
   FPageImage.reset();
+  FPagesAhead.Clear();
   // The document closes its pages; their form events must not reach a control being destroyed.
   FDocument->SetOnFormInvalidate(nullptr);
   FDocument->SetOnFormOutputSelectedRect(nullptr);
@@ -67,8 +70,11 @@ TPdfControl::~TPdfControl() {
 // Loading ---------------------------------------------------------------------------------------
 
 template <typename TLoad> void TPdfControl::LoadWith(TLoad&& Load) {
-  // The page image and the focused field's selection go with the old content.
+  // The page image, the pages made ahead and the focused field's selection go with the old
+  // content.
   DropPageImage();
+  DropPagesAhead();
+  FTileCost = {};
   FFormOutputSelectedRects.clear();
   try {
     Load();
@@ -122,6 +128,7 @@ void TPdfControl::CompleteLoad() {
 
 void TPdfControl::Close() {
   DropPageImage();
+  DropPagesAhead();
   FFormOutputSelectedRects.clear();
   FDocument->Close();
   FPageIndex = 0;
@@ -174,9 +181,8 @@ bool TPdfControl::MoveToPage(int Value, bool ScrollTransition, bool ReverseTrans
   if (Value == FPageIndex)
     return false;
   ClearSelection();
-  if (FPageIndex >= 0 && FPageIndex < Count && FDocument->IsPageLoaded(FPageIndex))
-    FDocument->Pages(FPageIndex)->Close();
   const int Old = FPageIndex;
+  LeavePage(Old, Value);
   FPageIndex = Value;
   if (!ScrollTransition) {
     FVertBar.SetPosition(0);
@@ -197,15 +203,21 @@ void TPdfControl::RefreshPageState(bool Silent) {
   FSelection.Reset();
   CollectHighlights();
   CollectWebLinks();
-  RelayoutAndRepaint();
+  RelayoutPage();
   if (!Silent)
     RaisePageChange();
-  // A page the engine cannot load is reported once, when it becomes the current page.
+  // The page is loaded here, in one call of the engine; a page the engine cannot load is reported
+  // once, when it becomes the current page.
   if (HasValidPage())
-    CurrentPage();
+    CurrentPage()->Handle();
 }
 
 void TPdfControl::RelayoutAndRepaint() {
+  DropPagesAhead();
+  RelayoutPage();
+}
+
+void TPdfControl::RelayoutPage() {
   FRenderedPageIndex = -1;
   DropPageImage();
   ComputeLayout();
@@ -215,6 +227,7 @@ void TPdfControl::RelayoutAndRepaint() {
 void TPdfControl::RepaintPageArea() {
   FRenderedPageIndex = -1;
   DropPageImage();
+  DropPagesAhead();
   RepaintClientRect(GetPageRect());
 }
 
@@ -299,6 +312,13 @@ void TPdfControl::HandleFormInvalidate(TPdfDocument*, TPdfPage* Page, const TPdf
       FPageImage->Invalidate(
           OffsetRect({R.Left - 1, R.Top - 1, R.Right + 1, R.Bottom + 1}, -FDrawX, -FDrawY));
     RepaintClientRect(R);
+    // A page made ahead renders the part again in its own layout.
+    if (TPageImage* Ahead = FPagesAhead.FindPage(*Page)) {
+      const TPageDrawing& How = Ahead->Drawing();
+      const TRect A =
+          NormalizedRect(Page->PageToDevice(0, 0, How.Width, How.Height, PageRect, How.Rotation));
+      Ahead->Invalidate({A.Left - 1, A.Top - 1, A.Right + 1, A.Bottom + 1});
+    }
   }
 }
 

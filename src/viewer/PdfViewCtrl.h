@@ -9,10 +9,13 @@
 #include "engine/PdfPage.h"
 #include "viewer/ControlCursor.h"
 #include "viewer/KeyCommands.h"
+#include "viewer/PageLayout.h"
+#include "viewer/PagesAhead.h"
 #include "viewer/PdfControlTypes.h"
 #include "viewer/ScrollBarModel.h"
 #include "viewer/TextMatch.h"
 #include "viewer/TextSelection.h"
+#include "viewer/TileCost.h"
 
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -24,9 +27,7 @@
 #include <vector>
 
 class TOffscreenSurface;
-class TPageImage;
 class TPaintTarget;
-struct TPageDrawing;
 class TPdfStream;
 class wxDC;
 class wxFocusEvent;
@@ -188,6 +189,13 @@ public:
   // change on: whether the part of the page on screen, and the whole page image, are complete.
   bool ShownPartRendered() const;
   bool PageImageRendered() const;
+  // Once the page shown is complete, idle time loads its text and makes the pages beside it ready
+  // for a turn: whether page Index has its finished image for the current layout.
+  bool PageMadeReady(int Index) const;
+  // Whether idle time makes the pages beside the one shown ready (on from the start); switched
+  // off, what was made goes.
+  bool PagesAhead() const { return FPagesAheadOn; }
+  void SetPagesAhead(bool Value);
 
   virtual void RaiseWebLinkClick(const std::string& Url);
   virtual void RaisePageChange();
@@ -200,7 +208,10 @@ private:
   void RefreshPageState(bool Silent);
   // A property setter: stores Value and runs Effect, unless Field holds Value already.
   template <typename T> void Change(T& Field, const T& Value, void (TPdfControl::*Effect)());
+  // Drops the pages made ahead, then lays the page out again and repaints.
   void RelayoutAndRepaint();
+  // Lays the page out again and repaints; the pages made ahead stay.
+  void RelayoutPage();
   void RepaintPageArea();
   bool HasValidPage() const;
   // The current page, or null also when the engine cannot load it.
@@ -219,6 +230,8 @@ private:
   void HandleScroll(wxScrollWinEvent& Event);
   void HandleMouseWheel(wxMouseEvent& Event);
   void HandleSize(wxSizeEvent& Event);
+  // The page size and scroll bars Page would have in the current layout.
+  TPageLayout LayoutFor(TPdfPage& Page);
 
   // The page image, rendered in slices on idle time.
   TPageDrawing PageDrawing() const;
@@ -233,6 +246,20 @@ private:
   // The part of the page on screen, in page pixels.
   TRect ShownPagePart() const;
   void HandleIdle(wxIdleEvent& Event);
+  // Pages ahead: the page left and the pages not beside the new one give back their engine
+  // handles, unless the page left is kept finished as a page beside the new one.
+  void LeavePage(int Old, int New);
+  void ClosePage(int Index);
+  void DropPagesAhead();
+  // One step of work for the idle window once the page shown is complete: its text, then the
+  // next page and the previous one. False when nothing is left.
+  bool WorkAhead();
+  // Loads page Index and begins its image for the current layout.
+  void StartPageAhead(int Index);
+  // The window stayed idle long enough after the page shown was complete: work ahead may begin.
+  void HandleAheadTimer(wxTimerEvent& Event);
+  // Work ahead waits for a new quiet moment.
+  void PostponeWorkAhead();
 
   // Painting.
   void HandlePaint(wxPaintEvent& Event);
@@ -300,7 +327,11 @@ private:
   int FRenderedPageIndex = -1;
   // The page image: cached, FDrawWidth x FDrawHeight pixels, or pieces of the part on screen.
   std::unique_ptr<TPageImage> FPageImage;
-  std::chrono::steady_clock::time_point FLastProgressPaint;
+  // What the document's pages have shown of the time their parts take to draw.
+  TTileCost FTileCost;
+  TPagesAhead FPagesAhead;
+  bool FPagesAheadOn = true;
+  TPoint FLayoutSize; // the control's size at the last resize
   int FDrawX = 0;
   int FDrawY = 0;
   int FDrawWidth = 0;
@@ -345,5 +376,8 @@ private:
   // Timer 1 scrolls while a drag is beyond an edge; timer 2 is the triple-click window.
   wxTimer FAutoScrollTimer{this, 1};
   wxTimer FTripleClickTimer{this, 2};
+  // Timer 3: how long the window stays idle with the page shown complete before work ahead.
+  wxTimer FAheadTimer{this, 3};
+  bool FAheadDue = false;
   TCursor FCursor = crDefault;
 };

@@ -31,15 +31,19 @@ int TPdfControl::VertBarWidth() const {
   return wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
 }
 
+TPageLayout TPdfControl::LayoutFor(TPdfPage& Page) {
+  const TPageExtentParams P = MakePageExtentParams(
+      Page.Width(), Page.Height(), FRotation, LogPixelsX(), LogPixelsY(), FScaleMode,
+      FZoomPercentage, FPageShadowColor, FPageShadowSize, FPageShadowPadding);
+  const wxSize Size = GetSize();
+  return ComputePageLayout(P, Size.x, Size.y, HorzBarHeight(), VertBarWidth());
+}
+
 void TPdfControl::ComputeLayout() {
   TPdfPage* Page = ShownPage();
   if (!Page || Page->Width() <= 0 || Page->Height() <= 0)
     return;
-  const TPageExtentParams P = MakePageExtentParams(
-      Page->Width(), Page->Height(), FRotation, LogPixelsX(), LogPixelsY(), FScaleMode,
-      FZoomPercentage, FPageShadowColor, FPageShadowSize, FPageShadowPadding);
-  const wxSize Size = GetSize();
-  const TPageLayout L = ComputePageLayout(P, Size.x, Size.y, HorzBarHeight(), VertBarWidth());
+  const TPageLayout L = LayoutFor(*Page);
   if (L.HorzBar) {
     FHorzBar.SetRange(L.Page.Width, L.ClientWidth);
   } else if (FHorzBar.Shown()) {
@@ -160,6 +164,10 @@ void TPdfControl::HandleMouseWheel(wxMouseEvent& Event) {
 }
 
 void TPdfControl::HandleSize(wxSizeEvent& Event) {
+  const wxSize Size = GetSize();
+  if (Size.x != FLayoutSize.X || Size.y != FLayoutSize.Y)
+    DropPagesAhead(); // made for the old size
+  FLayoutSize = {Size.x, Size.y};
   ComputeLayout();
   Event.Skip();
 }

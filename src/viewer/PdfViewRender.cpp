@@ -1,23 +1,24 @@
 // The viewer's page image rendered in slices on the user-interface thread: a paint renders what
 // the part of the page on screen needs within one slice, the window's idle time renders the rest
-// slice by slice, and what a slice finished is painted.
+// slice by slice, and what a slice finished is painted. Once the page shown is complete, idle time
+// loads its text and makes the pages beside it ready for a turn.
 #include "viewer/PdfViewCtrl.h"
 
 #include "viewer/ClientRect.h"
-#include "viewer/PageImage.h"
 #include "viewer/PagePainting.h"
 
+#include <wx/app.h>
 #include <wx/event.h>
 
 namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// The longest stretch of rendering between two looks at the window's messages. A page that
-// renders within one slice is rendered by the paint that needs it.
-constexpr auto RenderSlice = std::chrono::milliseconds(25);
-// How often the part a long render is drawing is painted while it grows.
-constexpr auto ProgressPaintInterval = std::chrono::milliseconds(250);
+// The longest stretch of rendering between two looks at the window's messages.
+constexpr auto RenderSlice = TTileCost::Slice;
+// How long the window stays idle with the page shown complete before pages are made ahead: a page
+// load is one call of the engine, better not made while the user is still busy.
+constexpr int AheadDelayMs = 300;
 
 } // namespace
 
@@ -41,6 +42,11 @@ bool TPdfControl::PageImageRendered() const {
   return !FPageImage || FPageImage->Complete();
 }
 
+bool TPdfControl::PageMadeReady(int Index) const {
+  const TPageImage* Image = FPagesAhead.Find(Index);
+  return Image && Image->Complete();
+}
+
 TRect TPdfControl::ShownPagePart() const {
   const wxSize Size = GetSize();
   const int W = Size.x - (FVertBar.Shown() ? VertBarWidth() : 0);
@@ -52,6 +58,7 @@ void TPdfControl::DropPageImage() {
   if (!FPageImage)
     return;
   FPageImageRenders += FPageImage->Renders();
+  FTileCost = FPageImage->Cost().ForAnotherPage();
   FPageImage.reset();
 }
 
@@ -74,9 +81,14 @@ void TPdfControl::PreparePageImage(TPdfPage& Page) {
     return;
   DropPageImage();
   FRenderedPageIndex = FPageIndex;
-  FPageImage =
-      std::make_unique<TPageImage>(Page, PageDrawing(), EffectivePageColor(), !DirectPageDraw());
-  FLastProgressPaint = TClock::now();
+  const bool Cached = !DirectPageDraw();
+  // A page made ready ahead shows at once.
+  if (Cached)
+    FPageImage = FPagesAhead.Take(FPageIndex, PageDrawing(), EffectivePageColor());
+  if (!FPageImage)
+    FPageImage =
+        std::make_unique<TPageImage>(Page, PageDrawing(), EffectivePageColor(), Cached, FTileCost);
+  PostponeWorkAhead();
 }
 
 void TPdfControl::StepPageImage(bool InPaint) {
@@ -84,18 +96,8 @@ void TPdfControl::StepPageImage(bool InPaint) {
 }
 
 void TPdfControl::RefreshRenderedParts(const TRect& Painted) {
-  std::vector<TRect> Parts = FPageImage->TakeFinished();
   const TRect Client = OffsetRect(ShownPagePart(), FDrawX, FDrawY);
-  if (const auto Drawing = FPageImage->DrawingArea()) {
-    const auto Now = TClock::now();
-    if (ContainsRect(Painted, IntersectRect(OffsetRect(*Drawing, FDrawX, FDrawY), Client)))
-      FLastProgressPaint = Now; // this paint showed it
-    else if (Now - FLastProgressPaint >= ProgressPaintInterval) {
-      Parts.push_back(*Drawing);
-      FLastProgressPaint = Now;
-    }
-  }
-  for (const TRect& Part : Parts) {
+  for (const TRect& Part : FPageImage->TakeFinished()) {
     const TRect R = IntersectRect(OffsetRect(Part, FDrawX, FDrawY), Client);
     if (!IsEmptyRect(R) && !ContainsRect(Painted, R))
       RepaintClientRect(R);
@@ -106,11 +108,127 @@ void TPdfControl::HandleIdle(wxIdleEvent& Event) {
   Event.Skip();
   if (FPageImage && !PageImageFitsLayout())
     DropPageImage(); // the layout changed; the next paint starts the new image
-  if (!FPageImage || FPageImage->Complete())
-    return;
-  FPageImage->SetView(ShownPagePart());
-  StepPageImage(false);
-  RefreshRenderedParts({});
-  if (!FPageImage->Complete())
+  if (!FPageImage)
+    return; // nothing shown yet: the first paint begins
+  if (!FPageImage->Complete()) {
+    FPageImage->SetView(ShownPagePart());
+    StepPageImage(false);
+    RefreshRenderedParts({});
     Event.RequestMore();
+    return;
+  }
+  if (!HasValidPage())
+    return;
+  // The text of the page shown, which the cursor and the selection read.
+  if (!FPagesAhead.TextAsked(FPageIndex)) {
+    FPagesAhead.MarkTextAsked(FPageIndex);
+    FPageImage->Page().TextHandle();
+    Event.RequestMore();
+    return;
+  }
+  if (!FAheadDue) {
+    if (!FAheadTimer.IsRunning())
+      FAheadTimer.StartOnce(AheadDelayMs);
+    return;
+  }
+  if (WorkAhead())
+    Event.RequestMore();
+}
+
+void TPdfControl::HandleAheadTimer(wxTimerEvent&) {
+  FAheadDue = true;
+  wxWakeUpIdle();
+}
+
+void TPdfControl::PostponeWorkAhead() {
+  FAheadDue = false;
+  FAheadTimer.Stop();
+}
+
+// Work ahead
+// ---------------------------------------------------------------------------------------
+
+void TPdfControl::SetPagesAhead(bool Value) {
+  FPagesAheadOn = Value;
+  if (!Value)
+    DropPagesAhead();
+}
+
+void TPdfControl::ClosePage(int Index) {
+  FPagesAhead.Forget(Index);
+  if (Index >= 0 && Index < PageCount() && FDocument->IsPageLoaded(Index))
+    FDocument->Pages(Index)->Close();
+}
+
+void TPdfControl::LeavePage(int Old, int New) {
+  PostponeWorkAhead();
+  // The page left stays ready beside the new one when its image is finished.
+  const bool Keep = FPagesAheadOn && (Old == New - 1 || Old == New + 1) && FPageImage &&
+                    FPageImage->Cached() && FPageImage->Complete() && FRenderedPageIndex == Old;
+  if (Keep) {
+    FPageImageRenders += FPageImage->Renders();
+    FTileCost = FPageImage->Cost().ForAnotherPage();
+    FPagesAhead.Keep(Old, std::move(FPageImage));
+  } else {
+    DropPageImage();
+    ClosePage(Old);
+  }
+  for (const int Index : FPagesAhead.KeepOnlyAround(New))
+    ClosePage(Index);
+}
+
+void TPdfControl::DropPagesAhead() {
+  for (const int Index : FPagesAhead.Clear())
+    if (Index != FPageIndex)
+      ClosePage(Index);
+}
+
+bool TPdfControl::WorkAhead() {
+  // A page too large to cache is drawn when shown; so, most likely, are the pages beside it.
+  if (!FPagesAheadOn || !FPageImage->Cached())
+    return false;
+  for (const int Index : {FPageIndex + 1, FPageIndex - 1}) {
+    if (Index < 0 || Index >= PageCount() || FPagesAhead.Unmade(Index))
+      continue;
+    TPageImage* Image = FPagesAhead.Find(Index);
+    if (!Image) {
+      StartPageAhead(Index);
+      return true;
+    }
+    if (!Image->Complete()) {
+      Image->Step(TClock::now() + RenderSlice, false);
+      return true;
+    }
+    if (!FPagesAhead.TextAsked(Index)) {
+      FPagesAhead.MarkTextAsked(Index);
+      Image->Page().TextHandle();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TPdfControl::StartPageAhead(int Index) {
+  TPdfPage* Page = nullptr;
+  try {
+    Page = FDocument->Pages(Index);
+    Page->Handle(); // the page load: one call of the engine
+  } catch (const std::exception&) {
+    FPagesAhead.MarkUnmade(Index); // shown, the page reports its error
+    return;
+  }
+  const TPageLayout L = LayoutFor(*Page);
+  const wxSize Size = GetSize();
+  if (L.Page.Width <= 0 || L.Page.Height <= 0 ||
+      IsDirectPageDraw(FBufferedPageDraw, L.Page.Width, L.Page.Height, Size.x, Size.y)) {
+    Page->Close(); // too large to cache: rendered when shown
+    FPagesAhead.MarkUnmade(Index);
+    return;
+  }
+  auto Image = std::make_unique<TPageImage>(
+      *Page, TPageDrawing{L.Page.Width, L.Page.Height, FRotation, FDrawOptions},
+      EffectivePageColor(), true, FTileCost);
+  // A turn shows the page's top first.
+  Image->SetView({0, 0, L.ClientWidth, L.ClientHeight});
+  FPagesAhead.Keep(Index, std::move(Image));
 }

@@ -15,3 +15,8 @@ void SendKey(unsigned long KeySym, bool Down);
 void SendPointerMove(int ScreenX, int ScreenY);
 // Presses or releases a mouse button (1 left, 2 middle, 3 right).
 void SendButton(unsigned Button, bool Down);
+// Asks an X top-level window to close, as a window manager does (WM_DELETE_WINDOW); not on
+// Windows.
+void SendCloseRequest(unsigned long Window);
+// The same for the top-level window at a screen position; false when there is none.
+bool SendCloseRequest(int ScreenX, int ScreenY);

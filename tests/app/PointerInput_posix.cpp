@@ -43,3 +43,27 @@ void SendPointerMove(int ScreenX, int ScreenY) {
   XTestFakeMotionEvent(D, DefaultScreen(D), ScreenX, ScreenY, CurrentTime);
   Flush();
 }
+
+void SendCloseRequest(unsigned long TopLevel) {
+  Display* D = InputDisplay();
+  XEvent Event{};
+  Event.xclient.type = ClientMessage;
+  Event.xclient.window = TopLevel;
+  Event.xclient.message_type = XInternAtom(D, "WM_PROTOCOLS", False);
+  Event.xclient.format = 32;
+  Event.xclient.data.l[0] = static_cast<long>(XInternAtom(D, "WM_DELETE_WINDOW", False));
+  Event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(D, TopLevel, False, NoEventMask, &Event);
+  Flush();
+}
+
+bool SendCloseRequest(int ScreenX, int ScreenY) {
+  Display* D = InputDisplay();
+  const Window Root = DefaultRootWindow(D);
+  int X = 0, Y = 0;
+  Window TopLevel = 0;
+  if (!XTranslateCoordinates(D, Root, Root, ScreenX, ScreenY, &X, &Y, &TopLevel) || !TopLevel)
+    return false;
+  SendCloseRequest(TopLevel);
+  return true;
+}

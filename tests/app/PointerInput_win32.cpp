@@ -2,6 +2,8 @@
 
 #include "UnixCommand.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -37,4 +39,13 @@ void SendKey(unsigned long KeySym, bool Down) {
 
 void SendPointerMove(int ScreenX, int ScreenY) {
   Xdotool("mousemove " + std::to_string(ScreenX) + " " + std::to_string(ScreenY));
+}
+
+bool SendCloseRequest(int ScreenX, int ScreenY) {
+  const HWND At = WindowFromPoint({ScreenX, ScreenY});
+  const HWND TopLevel = At ? GetAncestor(At, GA_ROOT) : nullptr;
+  if (!TopLevel)
+    return false;
+  // The close command of the window's system menu, as the window manager sends it.
+  return PostMessageW(TopLevel, WM_SYSCOMMAND, SC_CLOSE, 0) != 0;
 }

@@ -1,5 +1,7 @@
 #include "ProgramProcess.h"
 
+#include "PointerInput.h"
+
 #include "platform/ExecutablePath.h"
 #include "platform/FilePath.h"
 
@@ -108,15 +110,7 @@ TProgramProcess::WaitForWindow(const std::string& WantedCaption,
 }
 
 void TProgramProcess::SendClose(TWindowId W) {
-  XEvent Event{};
-  Event.xclient.type = ClientMessage;
-  Event.xclient.window = W;
-  Event.xclient.message_type = XInternAtom(FDisplay, "WM_PROTOCOLS", False);
-  Event.xclient.format = 32;
-  Event.xclient.data.l[0] = static_cast<long>(XInternAtom(FDisplay, "WM_DELETE_WINDOW", False));
-  Event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(FDisplay, W, False, NoEventMask, &Event);
-  XFlush(FDisplay);
+  SendCloseRequest(W);
 }
 
 std::optional<int> TProgramProcess::WaitForExit(std::chrono::milliseconds Timeout) {

@@ -6,6 +6,7 @@ a correct cross-reference table. Run from any directory: the files land beside t
 
     make_fixtures.py --heavy-drawing FILE   writes only the heavy drawing, to FILE; too large to
                                             commit, it is made by the build
+    make_fixtures.py --stamped-drawing FILE the same drawing as a stamping tool writes it, to FILE
     make_fixtures.py --heavy-set FILE       writes only the find benchmark's 50 heavy sheets
 
 The test page: 200 x 300 points, white, with a black square from (20, 200) to (80, 260) in page
@@ -573,32 +574,50 @@ def heavy_plan():
     return "\n".join(ops).encode(), strokes
 
 
-def heavy_sheets(path, sheets):
+def heavy_sheets(path, sheets, stamped=False):
     """A1 landscape sheets (2384 x 1684 points) of the heavy plan, each with content of its own
-    drawn over the plan: sheets is that content, one bytes object a sheet."""
+    drawn over the plan: sheets is that content, one bytes object a sheet. Stamped: each sheet's
+    drawing (the plan and its own content) is wrapped in one form XObject of its own under a
+    revision stamp, as stamping, overlay and merging tools write it."""
     plan_ops, _ = heavy_plan()
     pdf = Pdf()
     catalog = pdf.reserve()
     tree = pdf.reserve()
     font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
-    plan = pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9))
+    plan = None if stamped else pdf.add_stream("/Filter /FlateDecode", zlib.compress(plan_ops, 9))
     kids = []
-    for content in sheets:
-        own = pdf.add_stream("", content)
+    for number, content in enumerate(sheets, 1):
+        resources = "/Font << /F1 %d 0 R >>" % font
+        if stamped:
+            form = pdf.add_stream(
+                "/Type /XObject /Subtype /Form /BBox [0 0 2384 1684] /Resources << %s >> "
+                "/Filter /FlateDecode" % resources, zlib.compress(plan_ops + b"\n" + content, 6))
+            own = pdf.add_stream("", b"q /Sheet Do Q\nq 0.8 0 0 RG 0.8 0 0 rg 3 w 2080 40 260 70 "
+                                 b"re S BT /F1 24 Tf 1 0 0 1 2096 66 Tm (REVISION %d) Tj ET Q\n"
+                                 % number)
+            contents = "%d 0 R" % own
+            resources += " /XObject << /Sheet %d 0 R >>" % form
+        else:
+            own = pdf.add_stream("", content)
+            contents = "[%d 0 R %d 0 R]" % (plan, own)
         page = pdf.reserve()
-        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] "
-                "/Contents [%d 0 R %d 0 R] /Resources << /Font << /F1 %d 0 R >> >> >>"
-                % (tree, plan, own, font))
+        pdf.set(page, "<< /Type /Page /Parent %d 0 R /MediaBox [0 0 2384 1684] /Contents %s "
+                "/Resources << %s >> >>" % (tree, contents, resources))
         kids.append(page)
     write_pages(pdf, path, catalog, tree, kids)
 
 
+def heavy_markers():
+    """Sheet n (from 0) shows a black square of HEAVY_MARKER points at (40 + 160 n, 40)."""
+    return [b"0 g %d 40 %d %d re f\n" % (40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
+            for sheet in range(HEAVY_PAGES)]
+
+
 def heavy_drawing(path):
     """The heavy drawing: HEAVY_PAGES sheets of one plan of some 159,000 strokes and 2,240 labels.
-    Below the plan, sheet n (from 0) shows a black square of HEAVY_MARKER points at
-    (40 + 160 n, 40), so every sheet can be told apart on the screen."""
-    heavy_sheets(path, [b"0 g %d 40 %d %d re f\n" % (40 + 160 * sheet, HEAVY_MARKER, HEAVY_MARKER)
-                        for sheet in range(HEAVY_PAGES)])
+    Below the plan, each sheet shows its marker square, so every sheet can be told apart on the
+    screen."""
+    heavy_sheets(path, heavy_markers())
 
 
 HEAVY_SET_PAGES = 50
@@ -612,12 +631,17 @@ def heavy_set(path):
                         for sheet in range(1, HEAVY_SET_PAGES + 1)])
 
 
+def stamped_drawing(path):
+    """The heavy drawing as stamping tools write it: each sheet's drawing, marker square included,
+    one form XObject under a revision stamp. The engine draws a form XObject in one step."""
+    heavy_sheets(path, heavy_markers(), stamped=True)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--heavy-drawing":
-        heavy_drawing(os.path.abspath(sys.argv[2]))
-        sys.exit(0)
-    if len(sys.argv) == 3 and sys.argv[1] == "--heavy-set":
-        heavy_set(os.path.abspath(sys.argv[2]))
+    built = {"--heavy-drawing": heavy_drawing, "--stamped-drawing": stamped_drawing,
+             "--heavy-set": heavy_set}
+    if len(sys.argv) == 3 and sys.argv[1] in built:
+        built[sys.argv[1]](os.path.abspath(sys.argv[2]))
         sys.exit(0)
     one_page()
     three_pages()

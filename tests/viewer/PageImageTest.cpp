@@ -1,6 +1,7 @@
 // The page image built in steps, against the real engine: the finished image is the picture of one
-// render call, the part on screen comes first, a page that renders within one step is one render,
-// the form layer's changes render only their part, and pieces follow the view.
+// render call, also of a page whose drawing is one form XObject, the part on screen comes first, a
+// page that renders within one step is rendered by that step, the form layer's changes render only
+// their part, and pieces follow the view.
 #include "viewer/PageImage.h"
 
 #include "engine/PdfEngineCore.h"
@@ -74,17 +75,37 @@ int StepToEnd(TPageImage& Image) {
 TEST_F(PageImage, TheFinishedImageIsThePictureOfOneRenderCall) {
   struct TCase {
     const char* What;
+    const char* File;
     TPageDrawing How;
     TRect View;
   } Cases[] = {
-      {"all on screen", {800, 565, prNormal, {}}, {0, 0, 800, 565}},
-      {"part on screen first", {1200, 848, prNormal, {}}, {200, 100, 700, 400}},
-      {"turned, part on screen", {565, 800, pr90Clockwise, {}}, {0, 300, 565, 800}},
+      {"all on screen", QUOLSA_HEAVY_DRAWING, {800, 565, prNormal, {}}, {0, 0, 800, 565}},
+      {"part on screen first",
+       QUOLSA_HEAVY_DRAWING,
+       {1200, 848, prNormal, {}},
+       {200, 100, 700, 400}},
+      {"turned, part on screen",
+       QUOLSA_HEAVY_DRAWING,
+       {565, 800, pr90Clockwise, {}},
+       {0, 300, 565, 800}},
+      {"zoomed, part on screen",
+       QUOLSA_HEAVY_DRAWING,
+       {1430, 1010, prNormal, {}},
+       {0, 0, 785, 585}},
+      {"stamped, all on screen",
+       QUOLSA_STAMPED_DRAWING,
+       {800, 565, prNormal, {}},
+       {0, 0, 800, 565}},
+      {"stamped, half turn", QUOLSA_STAMPED_DRAWING, {1000, 706, pr180, {}}, {0, 0, 500, 400}},
+      {"stamped, turned back",
+       QUOLSA_STAMPED_DRAWING,
+       {565, 800, pr90CounterClockwide, {}},
+       {100, 100, 400, 500}},
   };
-  TPdfPage* Page = Open(QUOLSA_HEAVY_DRAWING, 1);
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);
-    TPageImage Image(*Page, C.How, Paper, true);
+    TPdfPage* Page = Open(C.File, 1);
+    TPageImage Image(*Page, C.How, Paper, true, {});
     Image.SetView(C.View);
     EXPECT_GT(StepToEnd(Image), 1) << "the heavy drawing takes more than one step";
     const TRect All{0, 0, C.How.Width, C.How.Height};
@@ -96,39 +117,57 @@ TEST_F(PageImage, TheFinishedImageIsThePictureOfOneRenderCall) {
 }
 
 TEST_F(PageImage, ThePartOnScreenIsCompleteFirstAndFollowsTheView) {
-  TPdfPage* Page = Open(QUOLSA_HEAVY_DRAWING);
+  TPdfPage* Page = Open(QUOLSA_STAMPED_DRAWING);
   const TPageDrawing How{1200, 848, prNormal, {}};
   const TOffscreenSurface Reference = OneCall(*Page, How);
-  TPageImage Image(*Page, How, Paper, true);
+  TPageImage Image(*Page, How, Paper, true, {});
   for (const TRect& View : {TRect{0, 0, 400, 300}, TRect{700, 500, 1100, 800}}) {
     SCOPED_TRACE(View.Left);
     Image.SetView(View);
     while (!Image.ViewComplete())
       Image.Step(TClock::now() + std::chrono::milliseconds(25), false);
     EXPECT_FALSE(Image.Complete()) << "the rest of the image comes later";
-    // Rendered on its own, the part on screen is what one call draws of just that part.
-    TOffscreenSurface Part(View, Paper);
-    Page->DrawOnPaper(Part.Surface(), -View.Left, -View.Top, How.Width, How.Height, prNormal, {});
-    EXPECT_EQ(Differences(Painted(Image, View), Part, View), 0);
+    EXPECT_EQ(Differences(Painted(Image, View), Reference, View), 0);
+    EXPECT_EQ(Painted(Image, {1190, 840, 1200, 848}).PixelAt(1195, 845), ColorToPixel(Paper))
+        << "the corner far from both views is not rendered yet";
   }
   StepToEnd(Image);
   const TRect All{0, 0, How.Width, How.Height};
   EXPECT_EQ(Differences(Painted(Image, All), Reference, All), 0);
 }
 
-TEST_F(PageImage, APageRenderedWithinOneStepIsOneRender) {
+TEST_F(PageImage, APageRenderedWithinOneStepIsRenderedByThatStep) {
   TPdfPage* Page = Open(Fixture("one-page.pdf"));
-  TPageImage Image(*Page, {400, 600, prNormal, {}}, Paper, true);
+  TPageImage Image(*Page, {400, 600, prNormal, {}}, Paper, true, {});
   Image.SetView({0, 0, 100, 100});
   Image.Step(TClock::now() + std::chrono::seconds(10), true);
   EXPECT_TRUE(Image.Complete());
-  EXPECT_EQ(Image.Renders(), 1) << "no piece of the view before the whole image";
+  EXPECT_EQ(Image.Renders(), 1) << "no piece of the view besides the whole image";
+}
+
+// Each part is one call of the engine sized to a fraction of a step: the stamped sheet, whose whole
+// drawing the engine would draw in one step of its own, is drawn in many parts, none the whole.
+TEST_F(PageImage, AStampedSheetIsDrawnInParts) {
+  TPdfPage* Page = Open(QUOLSA_STAMPED_DRAWING, 2);
+  const TPageDrawing How{1600, 1131, prNormal, {}};
+  TPageImage Image(*Page, How, Paper, true, {});
+  Image.SetView({0, 0, 1600, 1131});
+  int Steps = 0;
+  while (!Image.Complete()) {
+    Image.Step(TClock::now(), false); // one part each
+    ++Steps;
+  }
+  EXPECT_GT(Steps, 8) << "the sheet is drawn in parts";
+  const TTileCost& Cost = Image.Cost();
+  EXPECT_LT(Cost.NextSide(TPageImage::PartBudget), 1600) << "parts never grow to the whole sheet";
+  const TRect All{0, 0, How.Width, How.Height};
+  EXPECT_EQ(Differences(Painted(Image, All), OneCall(*Page, How), All), 0);
 }
 
 TEST_F(PageImage, NothingRenderedShowsThePaper) {
   TPdfPage* Page = Open(QUOLSA_HEAVY_DRAWING);
   for (const bool Cached : {true, false}) {
-    TPageImage Image(*Page, {2000, 1413, prNormal, {}}, Paper, Cached);
+    TPageImage Image(*Page, {2000, 1413, prNormal, {}}, Paper, Cached, {});
     Image.SetView({100, 100, 500, 400});
     const TOffscreenSurface S = Painted(Image, {0, 0, 600, 500});
     for (const auto& [X, Y] : {std::pair{0, 0}, {300, 250}, {599, 499}})
@@ -139,18 +178,18 @@ TEST_F(PageImage, NothingRenderedShowsThePaper) {
 TEST_F(PageImage, WithoutCacheOnlyTheViewIsRenderedAndNewPartsOnly) {
   TPdfPage* Page = Open(QUOLSA_HEAVY_DRAWING);
   const TPageDrawing How{4000, 2825, prNormal, {}};
-  TPageImage Image(*Page, How, Paper, false);
+  TPageImage Image(*Page, How, Paper, false, {});
   EXPECT_FALSE(Image.Cached());
   Image.SetView({1000, 1000, 1400, 1300});
   StepToEnd(Image);
   EXPECT_EQ(Image.Renders(), 1);
-  EXPECT_EQ(Image.TakeFinished(), (std::vector<TRect>{{1000, 1000, 1400, 1300}}));
+  EXPECT_EQ(BoundingRect(Image.TakeFinished()), (TRect{1000, 1000, 1400, 1300}));
   // A scroll step down: only the strip it uncovers is rendered.
   Image.SetView({1000, 1050, 1400, 1350});
   EXPECT_FALSE(Image.ViewComplete());
   StepToEnd(Image);
   EXPECT_EQ(Image.Renders(), 2);
-  EXPECT_EQ(Image.TakeFinished(), (std::vector<TRect>{{1000, 1300, 1400, 1350}}));
+  EXPECT_EQ(BoundingRect(Image.TakeFinished()), (TRect{1000, 1300, 1400, 1350}));
   // Far away: the old pieces are let go, and the new part shows the paper until rendered.
   Image.SetView({3000, 2000, 3400, 2300});
   EXPECT_EQ(Painted(Image, {3000, 2000, 3400, 2300}).PixelAt(3200, 2200), ColorToPixel(Paper));
@@ -163,18 +202,27 @@ TEST_F(PageImage, WithoutCacheOnlyTheViewIsRenderedAndNewPartsOnly) {
   EXPECT_EQ(Differences(Painted(Image, View), Reference, View), 0);
 }
 
-TEST_F(PageImage, AClosedPageIsRenderedAgainFromTheStart) {
-  TPdfPage* Page = Open(QUOLSA_HEAVY_DRAWING);
-  const TPageDrawing How{800, 565, prNormal, {}};
-  TPageImage Image(*Page, How, Paper, true);
-  Image.SetView({0, 0, 800, 565});
-  Image.Step(TClock::now(), false);
-  ASSERT_FALSE(Image.Complete());
-  Page->Close(); // the render under way is abandoned with the page's handle
-  StepToEnd(Image);
-  EXPECT_EQ(Image.Renders(), 2);
-  const TRect All{0, 0, How.Width, How.Height};
-  EXPECT_EQ(Differences(Painted(Image, All), OneCall(*Page, How), All), 0);
+// Closing the page ends the engine's progressive render under way, which starts over; a page drawn
+// in parts has no render under way between two calls and goes on where it stopped.
+TEST_F(PageImage, AClosedPageIsRenderedOnToTheSamePicture) {
+  struct TCase {
+    const char* File;
+    int Renders;
+  } Cases[] = {{QUOLSA_HEAVY_DRAWING, 2}, {QUOLSA_STAMPED_DRAWING, 1}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.File);
+    TPdfPage* Page = Open(C.File);
+    const TPageDrawing How{800, 565, prNormal, {}};
+    TPageImage Image(*Page, How, Paper, true, {});
+    Image.SetView({0, 0, 800, 565});
+    Image.Step(TClock::now(), false);
+    ASSERT_FALSE(Image.Complete());
+    Page->Close();
+    StepToEnd(Image);
+    EXPECT_EQ(Image.Renders(), C.Renders);
+    const TRect All{0, 0, How.Width, How.Height};
+    EXPECT_EQ(Differences(Painted(Image, All), OneCall(*Page, How), All), 0);
+  }
 }
 
 // The text field of form-fields.pdf's second page, drawn at 400 x 600: typing into it changes that
@@ -191,7 +239,7 @@ TEST_F(PageImage, FormChangesRenderOnlyThePartTheyName) {
       Shown->Invalidate(Changed.back());
   });
   TPdfPage* Page = Open(Fixture("form-fields.pdf"), 1);
-  TPageImage Image(*Page, How, Paper, true);
+  TPageImage Image(*Page, How, Paper, true, {});
   Shown = &Image;
   Image.SetView({0, 0, 400, 600});
   StepToEnd(Image);

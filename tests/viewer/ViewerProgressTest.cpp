@@ -1,6 +1,8 @@
-// The heavy drawing in the viewer, rendered in slices while the window answers: the finished
-// picture on the screen is the one of a single render call, input is handled while a render is
-// under way, and a newer page turn abandons the render of the page it leaves.
+// The heavy drawing in the viewer, plain and stamped (each sheet's drawing one form XObject),
+// rendered in slices while the window answers: the finished picture on the screen is the one of a
+// single render call, input and close requests are handled while a render is under way, a newer
+// page turn abandons the render of the page it leaves, and once the page shown is complete idle
+// time loads its text and makes the pages beside it ready.
 #include "ViewerTestSupport.h"
 
 #include "PointerInput.h"
@@ -8,6 +10,8 @@
 
 #include "engine/PdfSurface.h"
 #include "viewer/ClientRect.h"
+
+#include <wx/frame.h>
 
 namespace {
 
@@ -92,11 +96,155 @@ TEST_F(ViewerProgress, ANewerPageTurnAbandonsTheRenderOfThePageItLeaves) {
   EXPECT_EQ(Viewer->PageIndex(), 3);
   EXPECT_EQ(Viewer->PageImageRenders(), Renders + 3)
       << "each page's render began once; the third page was rendered once";
-  EXPECT_FALSE(Viewer->Document().IsPageLoaded(1));
-  EXPECT_FALSE(Viewer->Document().IsPageLoaded(2)) << "no render of the second page runs";
+  EXPECT_FALSE(Viewer->Document().IsPageLoaded(1)) << "not beside the page shown";
   const TScreenShot S = Shot();
   EXPECT_TRUE(IsBlackPixel(MarkerPixel(*Viewer, S, 3))) << ColourText(MarkerPixel(*Viewer, S, 3));
   EXPECT_EQ(DifferencesFromOneCall(*Viewer, S), 0);
+}
+
+const char* const BothDrawings[] = {QUOLSA_HEAVY_DRAWING, QUOLSA_STAMPED_DRAWING};
+
+// On the stamped sheet the engine draws the whole drawing in one step of its progressive render:
+// the viewer's parts keep the window answering anyway.
+TEST_F(ViewerProgress, ACloseRequestAndAClickAreHandledWhileAStampedSheetRenders) {
+  MakeViewer(800, 600);
+  Viewer->LoadFromFile(QUOLSA_STAMPED_DRAWING);
+  ASSERT_TRUE(PumpUntilRendered(*Viewer));
+  int CloseRequests = 0;
+  Frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& Event) {
+    ++CloseRequests;
+    Event.Veto(); // the test goes on with the window
+  });
+  int Clicks = 0;
+  Viewer->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& Event) {
+    ++Clicks;
+    Event.Skip();
+  });
+  ASSERT_TRUE(Viewer->GotoNextPage());
+  Viewer->Update();
+  ASSERT_FALSE(Viewer->PageImageRendered());
+  const wxPoint Centre = Viewer->ClientToScreen(wxPoint(400, 300));
+  ASSERT_TRUE(SendCloseRequest(Centre.x, Centre.y));
+  EXPECT_TRUE(HandledWhileRendering(*Viewer, [&] { return CloseRequests == 1; }))
+      << "the close request waited for the render";
+
+  Viewer->SetRotation(pr180);
+  Viewer->Update();
+  ASSERT_FALSE(Viewer->PageImageRendered());
+  SendPointerMove(Centre.x, Centre.y);
+  SendButton(1, true);
+  SendButton(1, false);
+  EXPECT_TRUE(HandledWhileRendering(*Viewer, [&] { return Clicks == 1; }))
+      << "the click waited for the render";
+  ASSERT_TRUE(PumpUntilRendered(*Viewer));
+  EXPECT_EQ(DifferencesFromOneCall(*Viewer, Shot()), 0);
+}
+
+// Every change of what the page looks like ends on exactly the picture one render call draws, on
+// the plain and on the stamped drawing.
+TEST_F(ViewerProgress, EveryChangeEndsOnThePictureOfOneRenderCall) {
+  struct TAction {
+    const char* What;
+    std::function<void()> Do;
+  } Actions[] = {
+      {"page turn", [this] { Viewer->GotoNextPage(); }},
+      {"zoom",
+       [this] {
+         Viewer->SetScaleMode(smZoom);
+         Viewer->SetZoomPercentage(45);
+       }},
+      {"fit width", [this] { Viewer->SetScaleMode(smFitWidth); }},
+      {"rotation", [this] { Viewer->SetRotation(pr90Clockwise); }},
+      {"resize", [this] { Frame->SetClientSize(640, 520); }},
+  };
+  for (const char* File : BothDrawings) {
+    MakeViewer(800, 600);
+    Viewer->LoadFromFile(File);
+    ASSERT_TRUE(PumpUntilRendered(*Viewer));
+    for (const TAction& A : Actions) {
+      SCOPED_TRACE(std::string(File) + ": " + A.What);
+      A.Do();
+      ASSERT_TRUE(PumpUntilRendered(*Viewer));
+      EXPECT_TRUE(Viewer->HasPageBitmap());
+      EXPECT_EQ(DifferencesFromOneCall(*Viewer, Shot()), 0);
+    }
+    Frame->Destroy();
+    PumpEvents(20);
+    Frame = nullptr;
+  }
+}
+
+TEST_F(ViewerProgress, ThePageTextIsLoadedWhileIdleOnceThePageIsComplete) {
+  MakeViewer(800, 600);
+  Viewer->LoadFromFile(QUOLSA_HEAVY_DRAWING);
+  ASSERT_TRUE(PumpUntilRendered(*Viewer));
+  ASSERT_TRUE(Viewer->GotoNextPage());
+  Viewer->Update();
+  ASSERT_FALSE(Viewer->PageImageRendered());
+  EXPECT_FALSE(Viewer->CurrentPage()->TextLoaded()) << "not before the page is complete";
+  ASSERT_TRUE(PumpUntilRendered(*Viewer));
+  // No pointer moves over the viewer: idle time alone loads it.
+  EXPECT_TRUE(PumpUntil([this] { return Viewer->CurrentPage()->TextLoaded(); }, 10000));
+}
+
+TEST_F(ViewerProgress, TheNextPageIsMadeReadyWhileIdleAndShownAtOnce) {
+  for (const char* File : BothDrawings) {
+    SCOPED_TRACE(File);
+    MakeViewer(800, 600);
+    Viewer->LoadFromFile(File);
+    ASSERT_TRUE(PumpUntilRendered(*Viewer));
+    ASSERT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(1); }, 60000));
+    EXPECT_FALSE(Viewer->Document().IsPageLoaded(2)) << "only the pages beside the one shown";
+
+    const int Renders = Viewer->PageImageRenders();
+    ASSERT_TRUE(Viewer->GotoNextPage());
+    EXPECT_TRUE(Viewer->PageImageRendered()) << "the finished picture, before any paint";
+    const TScreenShot S = Shot();
+    EXPECT_EQ(Viewer->PageImageRenders(), Renders + 1) << "the image made ahead, no new render";
+    EXPECT_TRUE(IsBlackPixel(MarkerPixel(*Viewer, S, 1))) << ColourText(MarkerPixel(*Viewer, S, 1));
+    EXPECT_EQ(DifferencesFromOneCall(*Viewer, S), 0);
+    // The page left stays ready beside it; then the page after it is made.
+    EXPECT_TRUE(Viewer->PageMadeReady(0));
+    EXPECT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(2); }, 60000));
+    EXPECT_TRUE(Viewer->CurrentPage()->TextLoaded());
+    ASSERT_TRUE(Viewer->GotoPrevPage());
+    EXPECT_TRUE(Viewer->PageImageRendered()) << "back: the page left, at once";
+    EXPECT_FALSE(Viewer->Document().IsPageLoaded(2)) << "no longer beside the page shown";
+
+    Frame->Destroy();
+    PumpEvents(20);
+    Frame = nullptr;
+  }
+}
+
+// What was made ahead is for one layout, look and document: any change lets go of it all, the
+// engine pages beside the one shown included.
+TEST_F(ViewerProgress, AnyChangeOfLayoutOptionsOrDocumentDropsWhatWasMadeAhead) {
+  struct TChange {
+    const char* What;
+    std::function<void()> Do;
+  } Changes[] = {
+      {"zoom", [this] { Viewer->SetScaleMode(smFitWidth); }},
+      {"rotation", [this] { Viewer->SetRotation(pr180); }},
+      {"size",
+       [this] {
+         Frame->SetClientSize(700, 600);
+         PumpUntil([this] { return Viewer->GetSize() == wxSize(700, 600); });
+       }},
+      {"page colour", [this] { Viewer->SetPageColor(0xEEFFFF); }},
+      {"options", [this] { Viewer->SetDrawOptions({proAnnotations}); }},
+      {"document", [this] { Viewer->LoadFromFile(QUOLSA_HEAVY_DRAWING); }},
+  };
+  MakeViewer(800, 600);
+  Viewer->LoadFromFile(QUOLSA_HEAVY_DRAWING);
+  for (const TChange& C : Changes) {
+    SCOPED_TRACE(C.What);
+    ASSERT_TRUE(PumpUntilRendered(*Viewer));
+    ASSERT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(1); }, 60000));
+    C.Do();
+    EXPECT_FALSE(Viewer->PageMadeReady(1));
+    EXPECT_FALSE(Viewer->Document().IsPageLoaded(1));
+  }
 }
 
 } // namespace
