@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Starts the Windows build of QUOLSA (build-win/, made by scripts/test-windows.sh) under Wine and a
 # private virtual X server, as on its first run, and saves its main window to
-# docs/main-window-wine.png. No real Windows engine is at hand: the loader's complete stand-in engine
-# sits in PDFium\x64, so the program starts without the engine-missing message.
+# docs/main-window-wine.png, with the engine the package brings in PDFium\x64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,7 +17,7 @@ install_dir=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$install_dir"; kill $xvfb_pid 2>/dev/null || true' EXIT
 cp build-win/bin/quolsa.exe "$install_dir/"
 mkdir -p "$install_dir/PDFium/x64"
-cp build-win/bin/fakes/complete/pdfium.dll "$install_dir/PDFium/x64/"
+cp build-win/bin/PDFium/x64/pdfium.dll "$install_dir/PDFium/x64/"
 
 (cd "$install_dir" && wine ./quolsa.exe >/dev/null 2>&1 &)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form68$' | head -1)

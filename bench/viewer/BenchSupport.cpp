@@ -3,12 +3,10 @@
 #include "engine/PdfEngineCore.h"
 #include "platform/ScrollBarStyle.h"
 
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
+#include <thread>
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -29,12 +27,11 @@ void Pump(int Milliseconds) {
   const auto End = TClock::now() + std::chrono::milliseconds(Milliseconds);
   while (TClock::now() < End) {
     wxTheApp->Yield(true);
-    ::usleep(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
-TBenchViewer::TBenchViewer(const char* Caption, int Width, int Height)
-    : FDisplay(XOpenDisplay(nullptr)) {
+TBenchViewer::TBenchViewer(const char* Caption, int Width, int Height) {
   FFrame = new wxFrame(nullptr, wxID_ANY, Caption, wxPoint(0, 0)); // destroyed with this
   FViewer = new TPdfControl(FFrame);
   FFrame->SetClientSize(Width, Height);
@@ -46,7 +43,6 @@ TBenchViewer::TBenchViewer(const char* Caption, int Width, int Height)
 TBenchViewer::~TBenchViewer() {
   FFrame->Destroy();
   Pump(50);
-  XCloseDisplay(FDisplay);
 }
 
 void TBenchViewer::WaitUntil(const std::function<bool()>& Done) {
@@ -77,7 +73,7 @@ void TBenchViewer::WaitForPageImage() {
 }
 
 void TBenchViewer::Sync() {
-  XSync(FDisplay, False);
+  FFlush();
 }
 
 namespace {
@@ -94,7 +90,7 @@ public:
     const int Rounds = argc > 2 ? std::max(1, std::stoi(argv[2].ToStdString())) : 3;
     try {
       UseEngineBesideTheProgram();
-      std::printf("%s: %s\n", BenchTitle, fs::path(File).filename().c_str());
+      std::printf("%s: %s\n", BenchTitle, fs::path(File).filename().string().c_str());
       BenchRun(File, Rounds);
     } catch (const std::exception& E) {
       std::fprintf(stderr, "%s: %s\n", BenchTitle, E.what());

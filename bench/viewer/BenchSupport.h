@@ -2,6 +2,8 @@
 // against, and the toolkit application that runs one benchmark on the X server of DISPLAY.
 #pragma once
 
+#include "DisplayFlush.h"
+
 #include "BenchTiming.h"
 #include "engine/PdfDocument.h"
 #include "viewer/PdfViewCtrl.h"
@@ -18,7 +20,6 @@ double BareRender(TPdfDocument& Document, int Index, int Width, int Height);
 // Lets the toolkit handle events for a while.
 void Pump(int Milliseconds);
 
-typedef struct _XDisplay Display;
 class wxFrame;
 
 // A frame at the screen's top-left holding only a viewer of Width x Height pixels, with a count of
@@ -47,7 +48,7 @@ protected:
   int FPaints = 0;
 
 private:
-  Display* FDisplay = nullptr;
+  TDisplayFlush FFlush;
   wxFrame* FFrame = nullptr;
 };
 

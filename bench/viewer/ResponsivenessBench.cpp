@@ -25,7 +25,7 @@
 #include "viewer/ClientRect.h"
 #include "viewer/PdfViewCtrl.h"
 
-#include <X11/Xlib.h>
+#include "DisplayFlush.h"
 
 #include <algorithm>
 #include <chrono>
@@ -128,7 +128,6 @@ public:
       : FFile(File), FRounds(Rounds), FBare(File), FDone(std::move(Done)) {}
 
   void Begin() {
-    FDisplay = XOpenDisplay(nullptr);
     FFrame = new wxFrame(nullptr, wxID_ANY, "viewer bench", wxPoint(0, 0)); // destroyed by End
     FViewer = new TPdfControl(FFrame);                                      // owned by the frame
     FFrame->SetClientSize(ViewWidth, ViewHeight);
@@ -199,7 +198,7 @@ private:
     Then([this, Name] {
       if (FPaints == 0 || !PageImageRendered(*FViewer))
         return false;
-      XSync(FDisplay, False);
+      FFlush();
       FSample.Whole = Ms(TClock::now() - FStart);
       FSample.Gap = FGap;
       FSample.GapAfter = FGapAfter;
@@ -376,14 +375,13 @@ private:
     Stop();
     Report();
     FFrame->Destroy();
-    XCloseDisplay(FDisplay);
     FDone();
   }
 
   std::string FFile;
   int FRounds;
   TBareEngine FBare;
-  Display* FDisplay = nullptr;
+  TDisplayFlush FFlush;
   wxFrame* FFrame = nullptr;
   TPdfControl* FViewer = nullptr;
   std::deque<std::function<bool()>> FSteps;
@@ -435,7 +433,7 @@ private:
     }
     const std::string File = FFiles[FNext++];
     std::printf("\nviewer responsiveness benchmark: %s, view %d x %d\n",
-                fs::path(File).filename().c_str(), ViewWidth, ViewHeight);
+                fs::path(File).filename().string().c_str(), ViewWidth, ViewHeight);
     // The next file starts once this one's window is gone.
     FBench = std::make_unique<TBench>(File, Rounds, [this, Rounds] {
       CallAfter([this, Rounds] {

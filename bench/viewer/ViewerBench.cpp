@@ -11,8 +11,6 @@
 #include "platform/ProcessResources.h"
 #include "viewer/PdfViewCtrl.h"
 
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

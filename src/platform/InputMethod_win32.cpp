@@ -1,7 +1,8 @@
 #include "platform/InputMethod.h"
 
 #include <windows.h>
-#include <imm.h>
+
+#include <imm.h> // after windows.h, whose types it uses
 
 namespace platform {
 

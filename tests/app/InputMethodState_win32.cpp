@@ -3,7 +3,8 @@
 #include <wx/window.h>
 
 #include <windows.h>
-#include <imm.h>
+
+#include <imm.h> // after windows.h, whose types it uses
 
 namespace {
 

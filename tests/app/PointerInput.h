@@ -5,8 +5,8 @@
 // One notch of the mouse wheel at the pointer: toward the user (scrolling down) or away from them.
 void SendWheelNotch(bool TowardUser);
 // X key symbols of the modifier keys (the X headers' names clash with the program's controls).
-constexpr unsigned long KeyShift = 0xFFE1;   // XK_Shift_L
-constexpr unsigned long KeyControl = 0xFFE3; // XK_Control_L
+constexpr unsigned long KeyShift = 0xFFE1;       // XK_Shift_L
+constexpr unsigned long KeyControl = 0xFFE3;     // XK_Control_L
 constexpr unsigned long KeyKeypadEnter = 0xFF8D; // XK_KP_Enter
 
 // Presses or releases a key by its X key symbol.

@@ -169,7 +169,8 @@ TEST_F(StartUp, EngineBesideTheExecutableIsLoaded) {
   TForm68* Form = Start();
   EXPECT_TRUE(Shown.empty());
   EXPECT_TRUE(EngineLoaded());
-  EXPECT_TRUE(std::filesystem::equivalent(FsPath(Form->EngineDirectory()), FsPath(Dir / "PDFium/x64")))
+  EXPECT_TRUE(
+      std::filesystem::equivalent(FsPath(Form->EngineDirectory()), FsPath(Dir / "PDFium/x64")))
       << Form->EngineDirectory();
 }
 

@@ -1,6 +1,6 @@
-// Programs of the X desktop that the Windows tests drive their windows with (xdotool, xclip). A test
-// running under Wine starts them as Unix programs; Wine gives no handle to wait on for those, so the
-// shell that runs a command leaves its exit status in a file.
+// Programs of the X desktop that the Windows tests drive their windows with (xdotool, xclip). A
+// test running under Wine starts them as Unix programs; Wine gives no handle to wait on for those,
+// so the shell that runs a command leaves its exit status in a file.
 #pragma once
 
 #include <functional>

@@ -50,7 +50,8 @@ int RunUnixCommand(const std::string& ShellCommand, const std::function<void()>&
                    int TimeoutMs) {
   const std::string Status = NewUnixTempName("status");
   // Written whole under another name first, so a half-written status is never read.
-  Start("( " + ShellCommand + " ); echo $? > " + Status + ".part; mv " + Status + ".part " + Status);
+  Start("( " + ShellCommand + " ); echo $? > " + Status + ".part; mv " + Status + ".part " +
+        Status);
   const std::filesystem::path File = WindowsPathOf(Status);
   const DWORD Started = ::GetTickCount();
   while (!std::filesystem::exists(File)) {

@@ -125,8 +125,11 @@ TEST_F(ViewCommandInput, PageBoxTakesEnterAndTheViewerClamps) {
     int Page;
     const char* Label;
     bool KeypadEnter = false;
-  } Cases[] = {{"4", 3, "4 / 10"},   {"0", 0, "1 / 10"}, {"999", 9, "10 / 10"},
-               {"", 0, "1 / 10"},    {"7", 6, "7 / 10", true}};
+  } Cases[] = {{"4", 3, "4 / 10"},
+               {"0", 0, "1 / 10"},
+               {"999", 9, "10 / 10"},
+               {"", 0, "1 / 10"},
+               {"7", 6, "7 / 10", true}};
   for (const TCase& C : Cases) {
     TypeInPageBox(C.Typed, C.KeypadEnter);
     EXPECT_EQ(F->Viewer->PageIndex(), C.Page) << '"' << C.Typed << '"';

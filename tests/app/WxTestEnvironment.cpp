@@ -87,9 +87,8 @@ void TWindowTest::TearDown() {
 
 TForm68* TWindowTest::Start(bool WithEngine) {
   if (WithEngine) {
-    const std::filesystem::path Engine =
-        platform::ExtractFilePath(platform::ExecutablePath()) + "PDFium/x64/" +
-        platform::EngineLibraryFileName;
+    const std::filesystem::path Engine = platform::ExtractFilePath(platform::ExecutablePath()) +
+                                         "PDFium/x64/" + platform::EngineLibraryFileName;
     const std::filesystem::path Placed = Dir / "PDFium/x64" / Engine.filename();
     std::filesystem::create_directories(Placed.parent_path());
     if (!std::filesystem::exists(Placed)) { // a second start in one test has it

@@ -1,7 +1,7 @@
-// The Windows package as a user has it: the zip unpacked into a folder of its own, with the engine it
-// brings, started with a settings file that Windows' own INI functions wrote in the system's code
-// page and that names a PDF under a Japanese path. Real clicks, keys and wheel notches through the X
-// server (Wine's windows are X windows), the page read back from the screen.
+// The Windows package as a user has it: the zip unpacked into a folder of its own, with the engine
+// it brings, started with a settings file that Windows' own INI functions wrote in the system's
+// code page and that names a PDF under a Japanese path. Real clicks, keys and wheel notches through
+// the X server (Wine's windows are X windows), the page read back from the screen.
 #include "PointerInput.h"
 #include "ProgramWin32.h"
 #include "ScreenCapture.h"
@@ -59,8 +59,8 @@ std::wstring PageLabel(HWND Main) {
 std::wstring ControlText(HWND Control) {
   wchar_t Text[2048] = {};
   DWORD_PTR Length = 0;
-  ::SendMessageTimeoutW(Control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(Text), SMTO_BLOCK,
-                        2000, &Length);
+  ::SendMessageTimeoutW(Control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(Text), SMTO_BLOCK, 2000,
+                        &Length);
   return Text;
 }
 
@@ -107,8 +107,8 @@ void PressKey(unsigned long KeySym) {
 
 // Bytes of the text in code page 932, as Windows' INI functions write it in a Japanese system.
 std::string InCodePage932(const std::wstring& Text) {
-  const int Length = ::WideCharToMultiByte(932, 0, Text.data(), int(Text.size()), nullptr, 0,
-                                           nullptr, nullptr);
+  const int Length =
+      ::WideCharToMultiByte(932, 0, Text.data(), int(Text.size()), nullptr, 0, nullptr, nullptr);
   std::string Bytes(std::size_t(Length), '\0');
   ::WideCharToMultiByte(932, 0, Text.data(), int(Text.size()), Bytes.data(), Length, nullptr,
                         nullptr);
@@ -187,7 +187,7 @@ TEST_F(TPackageWin32, ShowsAJapanesePathFromACodePageSettingsFileAndTurnsPagesBy
   EXPECT_TRUE(WaitFor([&] { return PageLabel(*Main) == L"2 / 3"; })) << "the page button";
 
   ClickOn(PageBox);
-  PressKey(0xFF57);  // End
+  PressKey(0xFF57); // End
   for (int I = 0; I < 3; ++I)
     PressKey(0xFF08); // BackSpace
   PressKey('3');

@@ -27,7 +27,6 @@ const std::string Sep(1, platform::PathDelimiter);
 // The stub's message names this system's engine library file.
 const std::string NotLoadedText = std::string(platform::EngineLibraryFileName) + " is not loaded";
 
-
 std::string EngineDir() {
   return platform::ExecutableDirectory() + Sep + "PDFium" + Sep + "x64";
 }

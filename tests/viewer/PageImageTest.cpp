@@ -21,9 +21,7 @@ constexpr TColor Paper = 0xDDEEFF; // 0x00BBGGRR
 
 // The engine beside the test executable, set before any document exists.
 struct TTestEngine {
-  TTestEngine() {
-    SetEngineDirectory(platform::ExecutableDirectory() + "/PDFium/x64");
-  }
+  TTestEngine() { SetEngineDirectory(platform::ExecutableDirectory() + "/PDFium/x64"); }
 };
 
 class PageImage : public ::testing::Test, private TTestEngine {
