@@ -11,9 +11,6 @@
 int RunUnixCommand(const std::string& ShellCommand, const std::function<void()>& WhileWaiting = {},
                    int TimeoutMs = 10000);
 
-// Starts a shell command line and returns at once.
-void StartUnixCommand(const std::string& ShellCommand);
-
 // The Windows name of a Unix path, and a new file name under /tmp for the tests' exchanges.
 std::string WindowsPathOf(const std::string& UnixPath);
 std::string NewUnixTempName(const std::string& Stem);

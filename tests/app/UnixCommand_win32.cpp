@@ -42,10 +42,6 @@ std::string NewUnixTempName(const std::string& Stem) {
          std::to_string(++Counter);
 }
 
-void StartUnixCommand(const std::string& ShellCommand) {
-  Start(ShellCommand);
-}
-
 int RunUnixCommand(const std::string& ShellCommand, const std::function<void()>& WhileWaiting,
                    int TimeoutMs) {
   const std::string Status = NewUnixTempName("status");

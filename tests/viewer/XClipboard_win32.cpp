@@ -1,5 +1,6 @@
 #include "XClipboard.h"
 
+#include "TempDir.h"
 #include "UnixCommand.h"
 #include "WxTestEnvironment.h"
 
@@ -8,31 +9,18 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 // Wine's clipboard follows the X clipboard: xclip, started as a Unix program, sees what a Linux
 // program would.
 namespace {
 
-std::string ReadUnixFile(const std::string& UnixPath) {
-  std::ifstream In(std::filesystem::path(WindowsPathOf(UnixPath)), std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-void WriteUnixFile(const std::string& UnixPath, const std::string& Data) {
-  std::ofstream(std::filesystem::path(WindowsPathOf(UnixPath)), std::ios::binary) << Data;
-}
-
 // Runs xclip -o for a target, handling events until it has answered.
 std::string ReadTarget(const std::string& Target) {
   const std::string Out = NewUnixTempName("clip-out");
   RunUnixCommand("xclip -selection clipboard -o -t " + Target + " > " + Out + " 2>/dev/null",
                  [] { PumpEvents(5); });
-  std::string Result = ReadUnixFile(Out);
+  std::string Result = ReadFile(WindowsPathOf(Out));
   std::filesystem::remove(WindowsPathOf(Out));
   return Result;
 }
@@ -62,12 +50,12 @@ std::string ReadXClipboard() {
 TXClipboardOwner::TXClipboardOwner(const std::string& Data, const std::string& Type) {
   const std::string In = NewUnixTempName("clip-in");
   const std::string Pid = NewUnixTempName("clip-pid");
-  WriteUnixFile(In, Data);
+  WriteFile(WindowsPathOf(In), Data);
   // In the foreground, so that it can be ended here.
   if (RunUnixCommand("xclip -quiet -selection clipboard -i -t " + Type + " < " + In +
                      " > /dev/null 2>&1 & echo $! > " + Pid) != 0)
     throw std::runtime_error("xclip could not be started (is it installed?)");
-  FPid = std::stol(ReadUnixFile(Pid));
+  FPid = std::stol(ReadFile(WindowsPathOf(Pid)));
   std::filesystem::remove(WindowsPathOf(Pid));
   // xclip owns the clipboard once it answers with the data (text), or offers the type (other
   // types, which this process never offers).
