@@ -1,10 +1,11 @@
 # Sourced by the scripts that need a private virtual X server: start_xvfb starts one on a display
 # number the server itself finds free, exports DISPLAY and the toolkit's settings for it, and stops
-# the server when the script exits.
+# the server when the script exits. The server keeps its state when its last client leaves
+# (-noreset): a reset between two tests could turn away the next test's first connection.
 start_xvfb() {
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$number_file" \
     >/tmp/quolsa-xvfb.$$.log 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null' EXIT

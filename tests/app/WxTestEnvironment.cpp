@@ -7,7 +7,10 @@
 #include "platform/FilePath.h"
 #include "platform/ScrollBarStyle.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -18,11 +21,7 @@ public:
   void SetUp() override {
     TQuolsaApp::ToolkitDrawsDark = platform::RequestDarkStyle();
     platform::RequestClassicScrollBars();
-    wxApp::SetInstance(new TQuolsaApp); // owned by the toolkit from here on
-    static char Name[] = "app_window_test";
-    static char* Argv[] = {Name, nullptr};
-    int Argc = 1;
-    ASSERT_TRUE(wxEntryStart(Argc, Argv)) << "no X display? DISPLAY is set by scripts/test.sh";
+    Start();
     static_cast<TQuolsaApp*>(wxTheApp)->SetApplicationTitle();
     static_cast<TQuolsaApp*>(wxTheApp)->InstallPlatformServices();
   }
@@ -30,6 +29,22 @@ public:
   void TearDown() override {
     wxTheApp->OnExit();
     wxEntryCleanup();
+  }
+
+private:
+  // A toolkit that cannot start ends the process with its reasons on stderr: the tests must neither
+  // run without it nor be reported as skipped, and a second start in one process is not possible.
+  static void Start() {
+    static char Name[] = "app_window_test";
+    static char* Argv[] = {Name, nullptr};
+    int Argc = 1;
+    wxApp::SetInstance(new TQuolsaApp); // owned by the toolkit from here on, also on failure
+    wxLog::SetActiveTarget(new wxLogStderr); // the toolkit deletes it once started
+    if (!wxEntryStart(Argc, Argv)) {
+      wxLog::FlushActive();
+      std::fprintf(stderr, "the toolkit did not start: no X display? scripts/test.sh starts one\n");
+      std::_Exit(1);
+    }
   }
 };
 
