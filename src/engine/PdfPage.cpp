@@ -150,6 +150,28 @@ int TPdfPage::ObjectCount() {
   return FPDFPage_CountObjects(FPage.get());
 }
 
+int TPdfPage::NestedObjectCount(int Limit) {
+  ReopenIfClosed();
+  constexpr int FormObject = 5;
+  int Count = FPDFPage_CountObjects(FPage.get());
+  std::vector<FPDF_PAGEOBJECT> Forms;
+  for (int I = 0, N = Count; I < N; ++I)
+    if (FPDF_PAGEOBJECT Object = FPDFPage_GetObject(FPage.get(), I);
+        FPDFPageObj_GetType(Object) == FormObject)
+      Forms.push_back(Object);
+  while (!Forms.empty() && Count <= Limit) {
+    const FPDF_PAGEOBJECT Form = Forms.back();
+    Forms.pop_back();
+    const int N = std::max(FPDFFormObj_CountObjects(Form), 0);
+    Count += N;
+    for (int I = 0; I < N && Count <= Limit; ++I)
+      if (FPDF_PAGEOBJECT Object = FPDFFormObj_GetObject(Form, static_cast<unsigned long>(I));
+          FPDFPageObj_GetType(Object) == FormObject)
+        Forms.push_back(Object);
+  }
+  return Count;
+}
+
 FPDF_PAGE TPdfPage::Handle() {
   ReopenIfClosed();
   return FPage.get();
@@ -227,14 +249,30 @@ void TPdfPage::DrawContentPart(TPdfSurface& Target, int X, int Y, int Width, int
   const TRect Drawn{std::max(Inside.Left - PartMargin, 0), std::max(Inside.Top - PartMargin, 0),
                     std::min(Inside.Right + PartMargin, Target.Width()),
                     std::min(Inside.Bottom + PartMargin, Target.Height())};
-  // The margin's pixels as they are, to be put back.
-  const std::size_t RowBytes = std::size_t{4} * static_cast<std::size_t>(Drawn.Right - Drawn.Left);
+  // The margin's pixels as they are, to be put back: the rows above and below the part, and the
+  // ends of the rows beside it.
   const auto Row = [&](int Y) {
     return Target.Pixels() + std::ptrdiff_t{Y} * Target.Stride() + std::ptrdiff_t{Drawn.Left} * 4;
   };
-  std::vector<std::uint8_t> Saved(RowBytes * static_cast<std::size_t>(Drawn.Bottom - Drawn.Top));
+  const auto Bytes = [](int Pixels) { return std::size_t{4} * static_cast<std::size_t>(Pixels); };
+  const std::size_t RowBytes = Bytes(Drawn.Right - Drawn.Left);
+  const std::size_t Before = Bytes(Inside.Left - Drawn.Left);
+  const std::size_t After = Bytes(Inside.Right - Drawn.Left);
+  const int RowsBeside = Inside.Bottom - Inside.Top;
+  std::vector<std::uint8_t> Saved;
+  Saved.reserve(RowBytes * static_cast<std::size_t>(Drawn.Bottom - Drawn.Top - RowsBeside) +
+                (Before + RowBytes - After) * static_cast<std::size_t>(RowsBeside));
+  const auto Keep = [&](int Y, bool Beside) {
+    const std::uint8_t* From = Row(Y);
+    if (!Beside) {
+      Saved.insert(Saved.end(), From, From + RowBytes);
+      return;
+    }
+    Saved.insert(Saved.end(), From, From + Before);
+    Saved.insert(Saved.end(), From + After, From + RowBytes);
+  };
   for (int Y = Drawn.Top; Y < Drawn.Bottom; ++Y)
-    std::memcpy(&Saved[RowBytes * static_cast<std::size_t>(Y - Drawn.Top)], Row(Y), RowBytes);
+    Keep(Y, Y >= Inside.Top && Y < Inside.Bottom);
 
   TPdfBitmap Bitmap(Target.Width(), Target.Height(), bfBGRA, Target.Pixels(), Target.Stride());
   if (!Bitmap.Bitmap())
@@ -245,16 +283,19 @@ void TPdfPage::DrawContentPart(TPdfSurface& Target, int X, int Y, int Width, int
   FPDF_RenderPageBitmapWithMatrix(Bitmap.Bitmap(), FPage.get(), &Matrix, &Clip,
                                   EngineRenderFlags(Options));
 
+  const std::uint8_t* From = Saved.data();
+  const auto PutBack = [&](std::uint8_t* To, std::size_t Count) {
+    if (Count > 0)
+      std::memcpy(To, From, Count);
+    From += Count;
+  };
   for (int Y = Drawn.Top; Y < Drawn.Bottom; ++Y) {
-    const std::uint8_t* From = &Saved[RowBytes * static_cast<std::size_t>(Y - Drawn.Top)];
     if (Y < Inside.Top || Y >= Inside.Bottom) {
-      std::memcpy(Row(Y), From, RowBytes);
+      PutBack(Row(Y), RowBytes);
       continue;
     }
-    const std::size_t Before = std::size_t{4} * static_cast<std::size_t>(Inside.Left - Drawn.Left);
-    const std::size_t After = std::size_t{4} * static_cast<std::size_t>(Inside.Right - Drawn.Left);
-    std::memcpy(Row(Y), From, Before);
-    std::memcpy(Row(Y) + After, From + After, RowBytes - After);
+    PutBack(Row(Y), Before);
+    PutBack(Row(Y) + After, RowBytes - After);
   }
 }
 

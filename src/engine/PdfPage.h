@@ -69,6 +69,9 @@ public:
   // The objects of the page's content at its top level (a form XObject counts as one); the page
   // is reopened first if needed.
   int ObjectCount();
+  // The objects of the page's content with those inside form XObjects, each one counted; counting
+  // stops once the count passes Limit. The page is reopened first if needed.
+  int NestedObjectCount(int Limit);
   TPdfPageRotation Rotation() const { return FRotation; }
   // Sets the engine page's rotation and reads it back; Width and Height are not read again.
   void SetRotation(TPdfPageRotation Value);

@@ -71,7 +71,9 @@ bool TPagePiece::Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_po
     return true;
   try {
     if (FMode == TMode::Undecided)
-      FMode = Page.ObjectCount() > ManyObjects ? TMode::Progressive : TMode::Parts;
+      FMode = Page.ObjectCount() > ManyObjects             ? TMode::Progressive
+              : Page.NestedObjectCount(FewObjects) > FewObjects ? TMode::Parts
+                                                                : TMode::WholeAreas;
     if (FMode == TMode::Progressive)
       return RenderProgressively(Page, How, Deadline);
     return RenderInParts(Page, How, Deadline, First, Cost, PartBudget);
@@ -114,17 +116,19 @@ bool TPagePiece::RenderInParts(TPdfPage& Page, const TPageDrawing& How, TClock::
   while (!FLeft.empty()) {
     if (FRenders == 0)
       FRenders = 1;
-    const int Side = Cost.NextSide(PartBudget);
-    const TRect Part = TakePart(First, Side);
+    // What a light page's calls cost says nothing of the heavy pages the cost is kept for.
+    const bool Whole = FMode == TMode::WholeAreas;
+    const TRect Part = TakePart(First, Whole ? TTileCost::Unlimited : Cost.NextSide(PartBudget));
     const auto Start = TClock::now();
     Page.DrawContentPart(FPixels.Surface(), -FArea.Left, -FArea.Top, How.Width, How.Height,
                          How.Rotation, How.Options, OffsetRect(Part, -FArea.Left, -FArea.Top));
     const auto End = TClock::now();
-    Cost.Record(std::max(Part.Right - Part.Left, Part.Bottom - Part.Top),
-                static_cast<long long>(Part.Right - Part.Left) * (Part.Bottom - Part.Top),
-                End - Start);
+    if (!Whole)
+      Cost.Record(std::max(Part.Right - Part.Left, Part.Bottom - Part.Top),
+                  static_cast<long long>(Part.Right - Part.Left) * (Part.Bottom - Part.Top),
+                  End - Start);
     FChanged.push_back(Part);
-    if (End + PartBudget > Deadline)
+    if (!FLeft.empty() && End + PartBudget > Deadline)
       return false;
   }
   // The form fields over the finished content, as one call draws them.

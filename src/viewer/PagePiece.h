@@ -2,7 +2,7 @@
 // window answers, its pixels as one render call draws them. The engine's own progressive render
 // pauses only between the page's top-level objects: a page of many of them is rendered that way.
 // A page of few, each covering much (a drawing a stamping tool wrapped in one form XObject), is
-// rendered in parts instead: the paper first, then the page content part by part, each part one
+// rendered in parts instead, each area at once when the page holds few objects all told: the paper first, then the page content part by part, each part one
 // call of the engine whose pixels come out as a whole-page render draws them, then the form fields
 // over it.
 #pragma once
@@ -60,9 +60,12 @@ public:
   // Top-level objects from which a page is rendered by the engine's progressive render: walking
   // them costs each call of the engine about a millisecond per thousand.
   static constexpr int ManyObjects = 2000;
+  // Objects, those inside form XObjects counted one by one, up to which a page is light: smaller
+  // parts would save nothing on it, so each area is drawn in one call, the part on screen first.
+  static constexpr int FewObjects = 1000;
 
 private:
-  enum class TMode { Undecided, Parts, Progressive };
+  enum class TMode { Undecided, WholeAreas, Parts, Progressive };
   bool RenderInParts(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline,
                      const TRect& First, TTileCost& Cost, TClock::duration PartBudget);
   bool RenderProgressively(TPdfPage& Page, const TPageDrawing& How, TClock::time_point Deadline);

@@ -456,6 +456,21 @@ def tagged():
     pdf.write("tagged.pdf", "/Root %d 0 R" % catalog)
 
 
+def nested_forms():
+    """The test page with the square drawn inside two nested form XObjects: two objects at the top
+    (a rectangle and the outer form), four in the outer form (three rectangles and the inner form),
+    four rectangles in the inner form: ten objects in all."""
+    pdf = Pdf()
+    rects = b"".join(b"1 1 1 rg %d 10 5 5 re f\n" % (10 * i) for i in range(1, 5))
+    inner = pdf.add_stream("/Type /XObject /Subtype /Form /BBox [0 0 200 300]", rects)
+    outer = pdf.add_stream(
+        "/Type /XObject /Subtype /Form /BBox [0 0 200 300] /Resources << /XObject << /In %d 0 R >> >>"
+        % inner, b"".join(rects.splitlines(keepends=True)[:3]) + b"/In Do\n")
+    root = page_tree(pdf, [("0 0 200 300", b"/Out Do\n" + SQUARE,
+                            "/Resources << /XObject << /Out %d 0 R >> >>" % outer)])
+    pdf.write("nested-forms.pdf", "/Root %d 0 R" % root)
+
+
 def plain_files():
     with open(os.path.join(HERE, "empty.pdf"), "wb"):
         pass
@@ -660,5 +675,6 @@ if __name__ == "__main__":
     movie()
     attachment()
     tagged()
+    nested_forms()
     plain_files()
     drawing()

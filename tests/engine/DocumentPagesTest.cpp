@@ -44,6 +44,30 @@ TEST_F(DocumentPages, PageMetricsFollowTheEngine) {
   EXPECT_TRUE(Document.Pages(0)->Transparency());
 }
 
+// Top-level objects count a form XObject as one; the nested count takes each object inside forms,
+// forms inside forms too, and stops once it passes its limit.
+TEST_F(DocumentPages, ObjectsAreCountedAtTheTopAndInsideForms) {
+  struct TCase {
+    const char* File;
+    int Limit;
+    int Top, Nested;
+  };
+  const TCase Cases[] = {
+      {"one-page.pdf", 1000, 1, 1},   {"nested-forms.pdf", 1000, 2, 10},
+      {"nested-forms.pdf", 10, 2, 10}, {"nested-forms.pdf", 5, 2, 6},
+      {"nested-forms.pdf", 1, 2, 2},   {"drawing.pdf", 1000, 3, 125}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(std::string(C.File) + " up to " + std::to_string(C.Limit));
+    TPdfDocument Document;
+    Document.LoadFromFile(TestData(C.File));
+    TPdfPage* Page = Document.Pages(0);
+    EXPECT_EQ(Page->ObjectCount(), C.Top);
+    EXPECT_EQ(Page->NestedObjectCount(C.Limit), C.Nested);
+    Page->Close();
+    EXPECT_EQ(Page->NestedObjectCount(C.Limit), C.Nested) << "a closed page is reopened";
+  }
+}
+
 TEST_F(DocumentPages, PageSizesNeedNoPageObject) {
   TPdfDocument Document;
   Document.LoadFromFile(TestData("three-pages.pdf"));

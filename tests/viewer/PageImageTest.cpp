@@ -143,6 +143,31 @@ TEST_F(PageImage, APageRenderedWithinOneStepIsRenderedByThatStep) {
   EXPECT_EQ(Image.Renders(), 1) << "no piece of the view besides the whole image";
 }
 
+// A page of few objects all told costs each call about the same whatever the part's size: the part
+// on screen is drawn by one call, the rest by one call for each strip around it, and what they cost
+// is not learnt for the heavy pages.
+TEST_F(PageImage, ALightPageIsDrawnInOneCallPerArea) {
+  TPdfPage* Page = Open(Fixture("drawing.pdf"));
+  const TPageDrawing How{1200, 848, prNormal, {}};
+  TPageImage Image(*Page, How, Paper, true, {});
+  const TRect View{300, 200, 900, 600};
+  Image.SetView(View);
+  Image.Step(TClock::now(), true); // one part
+  EXPECT_TRUE(Image.ViewComplete());
+  EXPECT_FALSE(Image.Complete());
+  const TOffscreenSurface Reference = OneCall(*Page, How);
+  EXPECT_EQ(Differences(Painted(Image, View), Reference, View), 0);
+  int Steps = 0;
+  while (!Image.Complete() && Steps < 100) {
+    Image.Step(TClock::now(), false);
+    ++Steps;
+  }
+  EXPECT_LE(Steps, 4) << "the four strips around the view";
+  const TRect All{0, 0, How.Width, How.Height};
+  EXPECT_EQ(Differences(Painted(Image, All), Reference, All), 0);
+  EXPECT_EQ(Image.Cost().Recorded(), 0);
+}
+
 // Each part is one call of the engine sized to a fraction of a step: the stamped sheet, whose whole
 // drawing the engine would draw in one step of its own, is drawn in many parts, none the whole.
 TEST_F(PageImage, AStampedSheetIsDrawnInParts) {
