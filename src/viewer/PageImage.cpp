@@ -40,7 +40,7 @@ TPdfSurface PartOf(const TPagePiece& Piece, const TRect& Part) {
 TPageImage::TPageImage(TPdfPage& Page, const TPageDrawing& How, TColor Paper, bool Cached,
                        TTileCost Cost)
     : FPage(Page), FHow(How), FPaper(Paper), FPageRect{0, 0, How.Width, How.Height},
-      FCost(std::move(Cost)) {
+      FCost(Cost.ForDrawing(static_cast<long long>(How.Width) * How.Height)) {
   if (Cached)
     FWhole = std::make_unique<TPagePiece>(FPageRect, FPaper);
 }
@@ -87,6 +87,7 @@ void TPageImage::TakeInvalidated() {
 
 void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
   TakeInvalidated();
+  const auto Budget = ViewOnly ? PaintPartBudget : PartBudget;
   do {
     TPagePiece* Piece = NextPiece(ViewOnly);
     if (!Piece)
@@ -94,7 +95,7 @@ void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
     const bool Repair = IsRepair(Piece);
     bool Done = false;
     try {
-      Done = Piece->Render(FPage, FHow, Deadline, FView, FCost, PartBudget);
+      Done = Piece->Render(FPage, FHow, Deadline, FView, FCost, Budget);
     } catch (...) {
       Finish(Piece);
       throw;
@@ -105,7 +106,7 @@ void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
       FFinished.insert(FFinished.end(), Changed.begin(), Changed.end());
     if (Done)
       Finish(Piece);
-  } while (TClock::now() + PartBudget <= Deadline);
+  } while (TClock::now() + Budget <= Deadline);
 }
 
 bool TPageImage::IsRepair(const TPagePiece* Piece) const {

@@ -19,8 +19,10 @@ class TPageImage {
 public:
   using TClock = TPagePiece::TClock;
 
-  // About how long one call of the engine should take.
+  // About how long one call of the engine should take; in a paint, which puts the whole view on
+  // the screen after it, half as long.
   static constexpr auto PartBudget = std::chrono::milliseconds(8);
+  static constexpr auto PaintPartBudget = PartBudget / 2;
 
   // Cached: the image covers the whole page of How.Width x How.Height pixels. The page must
   // outlive the image. Cost: what is known of how long the page's parts take to draw.

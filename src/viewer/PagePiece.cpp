@@ -71,7 +71,7 @@ bool TPagePiece::Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_po
     return true;
   try {
     if (FMode == TMode::Undecided)
-      FMode = Page.ObjectCount() > ManyObjects             ? TMode::Progressive
+      FMode = Page.ObjectCount() > ManyObjects                  ? TMode::Progressive
               : Page.NestedObjectCount(FewObjects) > FewObjects ? TMode::Parts
                                                                 : TMode::WholeAreas;
     if (FMode == TMode::Progressive)

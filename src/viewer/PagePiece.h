@@ -2,9 +2,10 @@
 // window answers, its pixels as one render call draws them. The engine's own progressive render
 // pauses only between the page's top-level objects: a page of many of them is rendered that way.
 // A page of few, each covering much (a drawing a stamping tool wrapped in one form XObject), is
-// rendered in parts instead, each area at once when the page holds few objects all told: the paper first, then the page content part by part, each part one
+// rendered in parts instead: the paper first, then the page content part by part, each part one
 // call of the engine whose pixels come out as a whole-page render draws them, then the form fields
-// over it.
+// over it. A page of few objects all told, those inside form XObjects counted, costs a call about
+// the same whatever the part: its parts are the whole areas still to draw, the one on screen first.
 #pragma once
 
 #include "engine/PdfGeometry.h"

@@ -73,7 +73,8 @@ template <typename TLoad> void TPdfControl::LoadWith(TLoad&& Load) {
   // The page image, the pages made ahead and the focused field's selection go with the old
   // content.
   DropPageImage();
-  DropPagesAhead();
+  DropPagesAhead(false);
+  FPagesToClose.clear(); // the document closes its pages
   FTileCost = {};
   FFormOutputSelectedRects.clear();
   try {
@@ -128,7 +129,8 @@ void TPdfControl::CompleteLoad() {
 
 void TPdfControl::Close() {
   DropPageImage();
-  DropPagesAhead();
+  DropPagesAhead(false);
+  FPagesToClose.clear(); // the document closes its pages
   FFormOutputSelectedRects.clear();
   FDocument->Close();
   FPageIndex = 0;
@@ -322,9 +324,13 @@ void TPdfControl::HandleFormInvalidate(TPdfDocument*, TPdfPage* Page, const TPdf
   }
 }
 
-void TPdfControl::HandleFormOutputSelectedRect(TPdfDocument*, TPdfPage*, const TPdfRect& PageRect) {
+void TPdfControl::HandleFormOutputSelectedRect(TPdfDocument*, TPdfPage* Page,
+                                               const TPdfRect& PageRect) {
   // Every drawing of the field reports its selection again (each piece of the page image, each
-  // paint at high zoom); the list holds each rectangle once, so it is blended once.
+  // paint at high zoom); the list holds each rectangle once, so it is blended once. Pages made
+  // ahead are drawn too: only the page shown has its selection blended.
+  if (Page && Page != ShownPage())
+    return;
   if (std::find(FFormOutputSelectedRects.begin(), FFormOutputSelectedRects.end(), PageRect) ==
       FFormOutputSelectedRects.end())
     FFormOutputSelectedRects.push_back(PageRect);

@@ -249,8 +249,15 @@ private:
   // Pages ahead: the page left and the pages not beside the new one give back their engine
   // handles, unless the page left is kept finished as a page beside the new one.
   void LeavePage(int Old, int New);
+  // Closing a heavy page frees its objects one by one, tens of milliseconds: a page let go of is
+  // closed once the window is idle, and never more than MaxPagesToClose wait.
   void ClosePage(int Index);
-  void DropPagesAhead();
+  // Closes the page that waited longest and is neither shown nor made ahead again; false when
+  // none waits.
+  bool CloseWaitingPage();
+  // Lets go of the images made ahead, and of their pages unless KeepNeighbours and beside the
+  // page shown.
+  void DropPagesAhead(bool KeepNeighbours = true);
   // One step of work for the idle window once the page shown is complete: its text, then the
   // next page and the previous one. False when nothing is left.
   bool WorkAhead();
@@ -331,7 +338,9 @@ private:
   TTileCost FTileCost;
   TPagesAhead FPagesAhead;
   bool FPagesAheadOn = true;
-  TPoint FLayoutSize; // the control's size at the last resize
+  static constexpr std::size_t MaxPagesToClose = 2;
+  std::vector<int> FPagesToClose; // the longest waiting first
+  TPoint FLayoutSize;             // the control's size at the last resize
   int FDrawX = 0;
   int FDrawY = 0;
   int FDrawWidth = 0;

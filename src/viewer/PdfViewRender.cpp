@@ -7,6 +7,8 @@
 #include "viewer/ClientRect.h"
 #include "viewer/PagePainting.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <wx/app.h>
 #include <wx/event.h>
 
@@ -131,7 +133,7 @@ void TPdfControl::HandleIdle(wxIdleEvent& Event) {
       FAheadTimer.StartOnce(AheadDelayMs);
     return;
   }
-  if (WorkAhead())
+  if (CloseWaitingPage() || WorkAhead())
     Event.RequestMore();
 }
 
@@ -151,17 +153,39 @@ void TPdfControl::PostponeWorkAhead() {
 void TPdfControl::SetPagesAhead(bool Value) {
   FPagesAheadOn = Value;
   if (!Value)
-    DropPagesAhead();
+    DropPagesAhead(false);
 }
 
 void TPdfControl::ClosePage(int Index) {
   FPagesAhead.Forget(Index);
-  if (Index >= 0 && Index < PageCount() && FDocument->IsPageLoaded(Index))
+  if (Index < 0 || Index >= PageCount() || !FDocument->IsPageLoaded(Index) ||
+      std::find(FPagesToClose.begin(), FPagesToClose.end(), Index) != FPagesToClose.end())
+    return;
+  FPagesToClose.push_back(Index);
+  while (FPagesToClose.size() > MaxPagesToClose)
+    CloseWaitingPage();
+}
+
+bool TPdfControl::CloseWaitingPage() {
+  while (!FPagesToClose.empty()) {
+    const int Index = FPagesToClose.front();
+    FPagesToClose.erase(FPagesToClose.begin());
+    const bool InUse =
+        Index == FPageIndex || Index == FRenderedPageIndex || FPagesAhead.Find(Index);
+    if (InUse || Index >= PageCount() || !FDocument->IsPageLoaded(Index))
+      continue;
     FDocument->Pages(Index)->Close();
+    return true;
+  }
+  return false;
 }
 
 void TPdfControl::LeavePage(int Old, int New) {
   PostponeWorkAhead();
+  // A field of the page left loses the focus, and its selection goes, though the page stays open.
+  if (FFormFieldFocused && Old >= 0 && Old < PageCount() && FDocument->IsPageLoaded(Old))
+    FDocument->Pages(Old)->FormEventKillFocus();
+  FFormOutputSelectedRects.clear();
   // The page left stays ready beside the new one when its image is finished.
   const bool Keep = FPagesAheadOn && (Old == New - 1 || Old == New + 1) && FPageImage &&
                     FPageImage->Cached() && FPageImage->Complete() && FRenderedPageIndex == Old;
@@ -175,11 +199,16 @@ void TPdfControl::LeavePage(int Old, int New) {
   }
   for (const int Index : FPagesAhead.KeepOnlyAround(New))
     ClosePage(Index);
+  // Pages beside the one left that a change of layout kept loaded without an image.
+  for (const int Index : {Old - 1, Old + 1})
+    if (std::abs(Index - New) > 1 && !FPagesAhead.Find(Index))
+      ClosePage(Index);
 }
 
-void TPdfControl::DropPagesAhead() {
+void TPdfControl::DropPagesAhead(bool KeepNeighbours) {
+  // The pages beside the one shown are made again for the new layout: they stay loaded.
   for (const int Index : FPagesAhead.Clear())
-    if (Index != FPageIndex)
+    if (Index != FPageIndex && !(KeepNeighbours && std::abs(Index - FPageIndex) == 1))
       ClosePage(Index);
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 using TMillis = std::chrono::duration<double, std::milli>;
 
-// Samples the estimate looks at: the density of a drawing changes across the page.
-constexpr std::size_t Window = 4;
+// Parts kept: the latest, as the density of a drawing changes across the page.
+constexpr std::size_t Kept = 16;
 
 } // namespace
 
@@ -17,7 +17,8 @@ void TTileCost::Record(int Side, long long Pixels, TDuration Time) {
     return;
   const double Millis = TMillis(Time).count();
   FSamples.push_back({static_cast<double>(Pixels), Millis});
-  if (FSamples.size() > Window * 4)
+  FPageStarts = false;
+  if (FSamples.size() > Kept)
     FSamples.erase(FSamples.begin());
   FLastSide = Side;
   if (Time > Slice)
@@ -41,12 +42,11 @@ int TTileCost::NextSide(TDuration Budget) const {
         std::max(0.0, (Large->Millis - Small->Millis) / (Large->Pixels - Small->Pixels));
     Fixed = std::clamp(Small->Millis - Slope * Small->Pixels, 0.0, Small->Millis);
   }
-  // The cost per pixel is the highest of the latest parts, so a dense region is not
-  // underestimated.
+  // The cost per pixel is the highest of the parts kept, so a part in a dense region is not sized
+  // by cheap parts of the empty regions before it.
   double PerPixel = 0;
-  const std::size_t From = FSamples.size() > Window ? FSamples.size() - Window : 0;
-  for (std::size_t I = From; I < FSamples.size(); ++I)
-    PerPixel = std::max(PerPixel, (FSamples[I].Millis - Fixed) / FSamples[I].Pixels);
+  for (const TSample& Sample : FSamples)
+    PerPixel = std::max(PerPixel, (Sample.Millis - Fixed) / Sample.Pixels);
   // Parts cost the same whatever their size: fewer, larger calls.
   if (PerPixel <= 0)
     return static_cast<int>(std::min(static_cast<double>(FCap), Grown));
@@ -56,12 +56,32 @@ int TTileCost::NextSide(TDuration Budget) const {
   const double Side = std::sqrt(std::max(TMillis(Budget).count() - Fixed, 0.0) / PerPixel);
   const double Capped =
       std::max(std::min({Side, static_cast<double>(FCap), Grown}), std::min(Least, Grown));
-  return std::max(MinSide, static_cast<int>(Capped));
+  return std::max(MinSide, static_cast<int>(FPageStarts ? Capped / 2 : Capped));
 }
 
 TTileCost TTileCost::ForAnotherPage() const {
   TTileCost Next;
   Next.FSamples = FSamples;
   Next.FLastSide = FLastSide;
+  Next.FDrawingPixels = FDrawingPixels;
+  Next.FPageStarts = !FSamples.empty();
+  return Next;
+}
+
+TTileCost TTileCost::ForDrawing(long long DrawingPixels) const {
+  TTileCost Next = *this;
+  Next.FDrawingPixels = DrawingPixels;
+  if (FDrawingPixels <= 0 || DrawingPixels <= 0 || DrawingPixels == FDrawingPixels)
+    return Next;
+  const double Ratio = static_cast<double>(DrawingPixels) / static_cast<double>(FDrawingPixels);
+  for (TSample& Sample : Next.FSamples)
+    Sample.Pixels *= Ratio;
+  const auto Scaled = [Side = std::sqrt(Ratio)](int Length) {
+    return std::max(MinSide, static_cast<int>(std::min(Length * Side, double{Unlimited})));
+  };
+  if (FLastSide > 0)
+    Next.FLastSide = Scaled(FLastSide);
+  if (FCap != Unlimited)
+    Next.FCap = Scaled(FCap);
   return Next;
 }

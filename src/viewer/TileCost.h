@@ -30,6 +30,11 @@ public:
   // What is known of the page's cost goes on to another page of the same document; the limit a
   // part that overran set stays with its page.
   TTileCost ForAnotherPage() const;
+  // The first call on a page costs more than the ones after it (the engine reads what the page
+  // uses as it first draws it): the first part on another page is a quarter of the area learnt.
+  // What was learnt holds for the same share of a page drawn at another size: a part's pixels
+  // scale with the area of the whole page as drawn, DrawingPixels.
+  TTileCost ForDrawing(long long DrawingPixels) const;
   int Recorded() const { return static_cast<int>(FSamples.size()); }
 
 private:
@@ -39,5 +44,7 @@ private:
   };
   std::vector<TSample> FSamples; // the most recent last
   int FLastSide = 0;
-  int FCap = Unlimited; // set by a part that overran
+  int FCap = Unlimited;         // set by a part that overran
+  long long FDrawingPixels = 0; // of the whole page as drawn when the samples were taken
+  bool FPageStarts = false;     // nothing recorded yet on the page
 };

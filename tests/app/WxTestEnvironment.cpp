@@ -38,7 +38,7 @@ private:
     static char Name[] = "app_window_test";
     static char* Argv[] = {Name, nullptr};
     int Argc = 1;
-    wxApp::SetInstance(new TQuolsaApp); // owned by the toolkit from here on, also on failure
+    wxApp::SetInstance(new TQuolsaApp);      // owned by the toolkit from here on, also on failure
     wxLog::SetActiveTarget(new wxLogStderr); // the toolkit deletes it once started
     if (!wxEntryStart(Argc, Argv)) {
       wxLog::FlushActive();

@@ -52,10 +52,9 @@ TEST_F(DocumentPages, ObjectsAreCountedAtTheTopAndInsideForms) {
     int Limit;
     int Top, Nested;
   };
-  const TCase Cases[] = {
-      {"one-page.pdf", 1000, 1, 1},   {"nested-forms.pdf", 1000, 2, 10},
-      {"nested-forms.pdf", 10, 2, 10}, {"nested-forms.pdf", 5, 2, 6},
-      {"nested-forms.pdf", 1, 2, 2},   {"drawing.pdf", 1000, 3, 125}};
+  const TCase Cases[] = {{"one-page.pdf", 1000, 1, 1},    {"nested-forms.pdf", 1000, 2, 10},
+                         {"nested-forms.pdf", 10, 2, 10}, {"nested-forms.pdf", 5, 2, 6},
+                         {"nested-forms.pdf", 1, 2, 2},   {"drawing.pdf", 1000, 3, 125}};
   for (const TCase& C : Cases) {
     SCOPED_TRACE(std::string(C.File) + " up to " + std::to_string(C.Limit));
     TPdfDocument Document;

@@ -80,8 +80,9 @@ TEST_F(ViewerControl, PageIndexIsClampedAndOnlyRealChangesRaiseTheEvent) {
   EXPECT_EQ(Changes, 1);
   EXPECT_TRUE(Viewer->GotoPrevPage());
   EXPECT_EQ(Viewer->PageIndex(), 1);
-  // Only the page on screen keeps its engine page.
-  EXPECT_FALSE(Viewer->Document().IsPageLoaded(2));
+  // Only the page on screen keeps its engine page, the page left closed once the window is idle.
+  EXPECT_TRUE(Viewer->Document().IsPageLoaded(1));
+  EXPECT_TRUE(PumpUntil([this] { return !Viewer->Document().IsPageLoaded(2); }));
   EXPECT_TRUE(Viewer->Document().IsPageLoaded(1));
   Viewer->SetPageIndex(0);
   EXPECT_FALSE(Viewer->GotoPrevPage());

@@ -11,6 +11,8 @@
 #include "engine/PdfSurface.h"
 #include "viewer/ClientRect.h"
 
+#include <algorithm>
+#include <vector>
 #include <wx/frame.h>
 
 namespace {
@@ -25,7 +27,7 @@ long DifferencesFromOneCall(TPdfControl& V, const TScreenShot& S) {
   const TRect Page = V.GetPageRect();
   const int W = Page.Right - Page.Left;
   const int H = Page.Bottom - Page.Top;
-  TPdfSurface Reference(W, H, 0xFFFFFFFF);
+  TPdfSurface Reference(W, H, ColorToPixel(V.PageColor())); // the paper the page is drawn on
   V.CurrentPage()->DrawOnPaper(Reference, 0, 0, W, H, V.Rotation(), V.DrawOptions());
   const wxSize Client = V.GetClientSize();
   const TRect Shown = IntersectRect({0, 0, Client.x, Client.y}, Page);
@@ -96,7 +98,8 @@ TEST_F(ViewerProgress, ANewerPageTurnAbandonsTheRenderOfThePageItLeaves) {
   EXPECT_EQ(Viewer->PageIndex(), 3);
   EXPECT_EQ(Viewer->PageImageRenders(), Renders + 3)
       << "each page's render began once; the third page was rendered once";
-  EXPECT_FALSE(Viewer->Document().IsPageLoaded(1)) << "not beside the page shown";
+  EXPECT_TRUE(PumpUntil([this] { return !Viewer->Document().IsPageLoaded(1); }))
+      << "not beside the page shown: closed once the window is idle";
   const TScreenShot S = Shot();
   EXPECT_TRUE(IsBlackPixel(MarkerPixel(*Viewer, S, 3))) << ColourText(MarkerPixel(*Viewer, S, 3));
   EXPECT_EQ(DifferencesFromOneCall(*Viewer, S), 0);
@@ -209,7 +212,8 @@ TEST_F(ViewerProgress, TheNextPageIsMadeReadyWhileIdleAndShownAtOnce) {
     EXPECT_TRUE(Viewer->CurrentPage()->TextLoaded());
     ASSERT_TRUE(Viewer->GotoPrevPage());
     EXPECT_TRUE(Viewer->PageImageRendered()) << "back: the page left, at once";
-    EXPECT_FALSE(Viewer->Document().IsPageLoaded(2)) << "no longer beside the page shown";
+    EXPECT_TRUE(PumpUntil([this] { return !Viewer->Document().IsPageLoaded(2); }))
+        << "no longer beside the page shown";
 
     Frame->Destroy();
     PumpEvents(20);
@@ -217,8 +221,8 @@ TEST_F(ViewerProgress, TheNextPageIsMadeReadyWhileIdleAndShownAtOnce) {
   }
 }
 
-// What was made ahead is for one layout, look and document: any change lets go of it all, the
-// engine pages beside the one shown included.
+// What was made ahead is for one layout, look and document: any change lets go of it all, and the
+// page beside the one shown is made again for the new one: a turn to it shows the new picture.
 TEST_F(ViewerProgress, AnyChangeOfLayoutOptionsOrDocumentDropsWhatWasMadeAhead) {
   struct TChange {
     const char* What;
@@ -243,8 +247,38 @@ TEST_F(ViewerProgress, AnyChangeOfLayoutOptionsOrDocumentDropsWhatWasMadeAhead) 
     ASSERT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(1); }, 60000));
     C.Do();
     EXPECT_FALSE(Viewer->PageMadeReady(1));
-    EXPECT_FALSE(Viewer->Document().IsPageLoaded(1));
+    ASSERT_TRUE(PumpUntilRendered(*Viewer));
+    ASSERT_TRUE(PumpUntil([this] { return Viewer->PageMadeReady(1); }, 60000));
+    ASSERT_TRUE(Viewer->GotoNextPage());
+    EXPECT_TRUE(Viewer->PageImageRendered());
+    EXPECT_EQ(DifferencesFromOneCall(*Viewer, Shot()), 0);
+    ASSERT_TRUE(Viewer->GotoPrevPage());
   }
+}
+
+// Closing a heavy page takes tens of milliseconds: the pages let go of are closed once the window
+// is idle, and however fast the user turns, no more than two wait beside the page shown.
+TEST_F(ViewerProgress, PagesLeftAreClosedOnceIdleAndNoMoreThanTwoWait) {
+  MakeViewer(800, 600);
+  Viewer->LoadFromFile(Fixture("drawing.pdf"));
+  ASSERT_TRUE(PumpUntilRendered(*Viewer));
+  const auto LoadedBesides = [this](int Shown) {
+    std::vector<int> Loaded;
+    for (int I = 0; I < Viewer->PageCount(); ++I)
+      if (I != Shown && Viewer->Document().IsPageLoaded(I))
+        Loaded.push_back(I);
+    return Loaded;
+  };
+  Viewer->SetPageIndex(2);
+  EXPECT_EQ(LoadedBesides(2), std::vector<int>{0}) << "page 0 waits to be closed";
+  Viewer->SetPageIndex(4);
+  Viewer->SetPageIndex(6);
+  EXPECT_EQ(LoadedBesides(6), (std::vector<int>{2, 4})) << "the longest waiting went first";
+  ASSERT_TRUE(PumpUntilRendered(*Viewer));
+  EXPECT_TRUE(PumpUntil([&] {
+    const std::vector<int> Loaded = LoadedBesides(6);
+    return std::all_of(Loaded.begin(), Loaded.end(), [](int I) { return I == 5 || I == 7; });
+  })) << "only the pages beside the one shown, made ahead";
 }
 
 } // namespace
