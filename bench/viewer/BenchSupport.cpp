@@ -37,7 +37,7 @@ TBenchViewer::TBenchViewer(const char* Caption, int Width, int Height) {
   FFrame->SetClientSize(Width, Height);
   FFrame->Show();
   Pump(300);
-  FViewer->SetOnPaint([this](TPdfControl&) { ++FPaints; });
+  FPaintCount = std::make_unique<TPaintCount>(FViewer, FPaints);
 }
 
 TBenchViewer::~TBenchViewer() {

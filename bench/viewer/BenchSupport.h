@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DisplayFlush.h"
+#include "PaintCount.h"
 
 #include "BenchTiming.h"
 #include "engine/PdfDocument.h"
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ protected:
   int FPaints = 0;
 
 private:
+  std::unique_ptr<TPaintCount> FPaintCount;
   TDisplayFlush FFlush;
   wxFrame* FFrame = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "viewer/PdfViewCtrl.h"
 
 #include "DisplayFlush.h"
+#include "PaintCount.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/app.h>
@@ -132,7 +134,7 @@ public:
     FViewer = new TPdfControl(FFrame);                                      // owned by the frame
     FFrame->SetClientSize(ViewWidth, ViewHeight);
     FFrame->Show();
-    FViewer->SetOnPaint([this](TPdfControl&) { ++FPaints; });
+    FPaintCount = std::make_unique<TPaintCount>(FViewer, FPaints);
     // Memory is measured first without pages made ahead: memory once given back to the allocator
     // is not given back to the system, and would hide the difference.
     FViewer->SetPagesAhead(false);
@@ -391,6 +393,7 @@ private:
   double FGap = 0;
   double FGapAfter = 0;
   int FPaints = 0;
+  std::unique_ptr<TPaintCount> FPaintCount;
   TSample FSample;
   std::map<std::string, std::vector<TSample>> FSamples;
   std::uint64_t FMemoryWithout = 0;
