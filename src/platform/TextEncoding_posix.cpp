@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <string_view>
 
 namespace platform {
 
@@ -71,6 +72,54 @@ std::size_t Utf8SequenceLength(unsigned char Lead) {
   return Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1;
 }
 
+// The length of the well-formed UTF-8 sequence at the start of Text (code points up to U+10FFFF,
+// no surrogates, no overlong forms), or 0 when it is not one.
+std::size_t WellFormedLength(std::string_view Text) {
+  const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+  const unsigned char Lead = Byte(0);
+  if (Lead < 0x80)
+    return 1;
+  std::size_t Length = 0;
+  unsigned char Low = 0x80, High = 0xBF; // the range of the second byte
+  if (Lead >= 0xC2 && Lead <= 0xDF) {
+    Length = 2;
+  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+    Length = 3;
+    Low = Lead == 0xE0 ? 0xA0 : 0x80;
+    High = Lead == 0xED ? 0x9F : 0xBF;
+  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+    Length = 4;
+    Low = Lead == 0xF0 ? 0x90 : 0x80;
+    High = Lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 0;
+  }
+  if (Text.size() < Length || Byte(1) < Low || Byte(1) > High)
+    return 0;
+  for (std::size_t I = 2; I < Length; ++I)
+    if (Byte(I) < 0x80 || Byte(I) > 0xBF)
+      return 0;
+  return Length;
+}
+
+// The system's converter takes sequences beyond Unicode for characters: each byte of UTF-8 that
+// is not well-formed becomes Replacement before it converts.
+std::string WellFormedUtf8(std::string_view Text, std::string_view Replacement) {
+  std::string Out;
+  Out.reserve(Text.size());
+  while (!Text.empty()) {
+    const std::size_t Length = WellFormedLength(Text);
+    if (Length == 0) {
+      Out += Replacement;
+      Text.remove_prefix(1);
+      continue;
+    }
+    Out += Text.substr(0, Length);
+    Text.remove_prefix(Length);
+  }
+  return Out;
+}
+
 class TConverter {
 public:
   TConverter(const std::string& To, const std::string& From)
@@ -130,12 +179,15 @@ TTextEncoding TTextEncoding::System8Bit() {
 std::string TTextEncoding::Encode(std::string_view Utf8Text) const {
   const std::string Name = ConverterName(FCodePage);
   const std::string Default = TConverter(Name, "UTF-8").Convert("?", 0, {});
-  return TConverter(Name, "UTF-8").Convert(Utf8Text, 0, Default);
+  return TConverter(Name, "UTF-8").Convert(WellFormedUtf8(Utf8Text, Default), 0, Default);
 }
 
 std::string TTextEncoding::Decode(std::string_view Bytes) const {
-  return TConverter("UTF-8", ConverterName(FCodePage))
-      .Convert(Bytes, UnitSize(FCodePage), "\xEF\xBF\xBD");
+  constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+  TConverter Converter("UTF-8", ConverterName(FCodePage));
+  if (FCodePage == UTF8().CodePage())
+    return Converter.Convert(WellFormedUtf8(Bytes, Replacement), 1, Replacement);
+  return Converter.Convert(Bytes, UnitSize(FCodePage), Replacement);
 }
 
 } // namespace platform

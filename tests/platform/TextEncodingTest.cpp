@@ -63,10 +63,26 @@ TEST(TextEncoding, HoldsTheTextWhenItComesBackFromItsBytes) {
       {28591, "\xE2\x82\xAC", false},
       {1200, "𠮷 한국", true},
       {65001, "𠮷 한국", true},
+      // Not UTF-8 at all: beyond U+10FFFF, a surrogate, an overlong form.
+      {65001, "D:\\\xF7\xA0\xAE\xB7.pdf", false},
+      {1200, "D:\\\xF7\xA0\xAE\xB7.pdf", false},
+      {65001, "\xED\xA0\x80", false},
+      {65001, "\xC0\xAF", false},
   };
   for (const TCase& Case : Cases)
     EXPECT_EQ(TTextEncoding(Case.CodePage).Holds(Case.Text), Case.Held)
         << Case.CodePage << " " << Case.Text;
+}
+
+// Bytes that are not well-formed UTF-8 never pass as characters: each becomes U+FFFD.
+TEST(TextEncoding, BytesThatAreNoUtf8AreReplaced) {
+  for (const std::string Bytes : {"a\xF7\xA0\xAE\xB7z", "a\xED\xA0\x80z", "a\xC0\xAFz"}) {
+    const std::string Text = TTextEncoding::UTF8().Decode(Bytes);
+    EXPECT_EQ(Text.front(), 'a');
+    EXPECT_EQ(Text.back(), 'z');
+    EXPECT_NE(Text.find("\xEF\xBF\xBD"), std::string::npos) << Text;
+    EXPECT_TRUE(TTextEncoding::UTF8().Holds(Text));
+  }
 }
 
 TEST(TextEncoding, AnEncodingTheSystemLacksRaisesTheSystemError) {
