@@ -93,8 +93,10 @@ void TPdfControl::PreparePageImage(TPdfPage& Page) {
   PostponeWorkAhead();
 }
 
+// A paint renders one small part of what the view lacks: idle time renders the rest, and a paint
+// that follows an idle step at once adds its time to that step's.
 void TPdfControl::StepPageImage(bool InPaint) {
-  FPageImage->Step(TClock::now() + RenderSlice, InPaint);
+  FPageImage->Step(TClock::now() + (InPaint ? TPageImage::PaintPartBudget : RenderSlice), InPaint);
 }
 
 void TPdfControl::RefreshRenderedParts(const TRect& Painted) {
