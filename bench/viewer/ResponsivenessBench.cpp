@@ -258,6 +258,13 @@ private:
       return true;
     });
     Settle();
+    // The page left is closed once the window is idle.
+    Then([this] {
+      for (int I = 0; I < FViewer->PageCount(); ++I)
+        if (I != FViewer->PageIndex() && FViewer->Document().IsPageLoaded(I))
+          return false;
+      return true;
+    });
     Then([this] {
       FMemoryWithout = platform::ResidentBytes();
       FViewer->SetPagesAhead(true);
