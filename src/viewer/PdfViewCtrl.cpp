@@ -70,13 +70,8 @@ TPdfControl::~TPdfControl() {
 // Loading ---------------------------------------------------------------------------------------
 
 template <typename TLoad> void TPdfControl::LoadWith(TLoad&& Load) {
-  // The page image, the pages made ahead and the focused field's selection go with the old
-  // content.
-  DropPageImage();
-  DropPagesAhead(false);
-  FPagesToClose.clear(); // the document closes its pages
+  ForgetDocumentPages();
   FTileCost = {};
-  FFormOutputSelectedRects.clear();
   try {
     Load();
   } catch (...) {
@@ -128,10 +123,7 @@ void TPdfControl::CompleteLoad() {
 }
 
 void TPdfControl::Close() {
-  DropPageImage();
-  DropPagesAhead(false);
-  FPagesToClose.clear(); // the document closes its pages
-  FFormOutputSelectedRects.clear();
+  ForgetDocumentPages();
   FDocument->Close();
   FPageIndex = 0;
   FFormFieldFocused = false;

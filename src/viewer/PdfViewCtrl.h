@@ -239,7 +239,7 @@ private:
   bool DirectPageDraw() const;
   bool PageImageFitsLayout() const;
   void PreparePageImage(TPdfPage& Page);
-  // One slice of rendering; in a paint, only for the part on screen.
+  // One slice of rendering; in a paint, one small part for the part on screen.
   void StepPageImage(bool InPaint);
   void RefreshRenderedParts(const TRect& Painted);
   void DropPageImage();
@@ -258,6 +258,9 @@ private:
   // Lets go of the images made ahead, and of their pages unless KeepNeighbours and beside the
   // page shown.
   void DropPagesAhead(bool KeepNeighbours = true);
+  // The page image, the pages made ahead or waiting to close and the focused field's selection
+  // go with the document, which closes its pages itself.
+  void ForgetDocumentPages();
   // One step of work for the idle window once the page shown is complete: its text, then the
   // next page and the previous one. False when nothing is left.
   bool WorkAhead();

@@ -71,7 +71,7 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
 }
 
 // Without buffering every paint renders the page anew, in one piece. Otherwise the page image
-// renders what the part on screen needs within one slice, and idle time does the rest.
+// renders one small part of what the part on screen lacks, and idle time does the rest.
 void TPdfControl::PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page) {
   if (!FBufferedPageDraw && Surface) {
     DropPageImage();

@@ -1,5 +1,5 @@
-// The viewer's page image rendered in slices on the user-interface thread: a paint renders what
-// the part of the page on screen needs within one slice, the window's idle time renders the rest
+// The viewer's page image rendered in slices on the user-interface thread: a paint renders one
+// small part of what the part of the page on screen lacks, the window's idle time renders the rest
 // slice by slice, and what a slice finished is painted. Once the page shown is complete, idle time
 // loads its text and makes the pages beside it ready for a turn.
 #include "viewer/PdfViewCtrl.h"
@@ -205,6 +205,13 @@ void TPdfControl::LeavePage(int Old, int New) {
   for (const int Index : {Old - 1, Old + 1})
     if (std::abs(Index - New) > 1 && !FPagesAhead.Find(Index))
       ClosePage(Index);
+}
+
+void TPdfControl::ForgetDocumentPages() {
+  DropPageImage();
+  FPagesAhead.Clear();
+  FPagesToClose.clear();
+  FFormOutputSelectedRects.clear();
 }
 
 void TPdfControl::DropPagesAhead(bool KeepNeighbours) {

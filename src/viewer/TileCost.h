@@ -28,10 +28,10 @@ public:
   // than its call costs anyway; parts grow by at most a few times from one to the next.
   int NextSide(TDuration Budget) const;
   // What is known of the page's cost goes on to another page of the same document; the limit a
-  // part that overran set stays with its page.
+  // part that overran set stays with its page. The first call on a page costs more than the ones
+  // after it (the engine reads what the page uses as it first draws it): the first part on another
+  // page is a quarter of the area learnt.
   TTileCost ForAnotherPage() const;
-  // The first call on a page costs more than the ones after it (the engine reads what the page
-  // uses as it first draws it): the first part on another page is a quarter of the area learnt.
   // What was learnt holds for the same share of a page drawn at another size: a part's pixels
   // scale with the area of the whole page as drawn, DrawingPixels.
   TTileCost ForDrawing(long long DrawingPixels) const;
