@@ -4,9 +4,15 @@
 #include <cstring>
 
 TPdfSurface::TPdfSurface(int AWidth, int AHeight, std::uint32_t AFill)
+    : TPdfSurface(AWidth, AHeight, TUnfilled{}) {
+  Fill(AFill);
+}
+
+TPdfSurface::TPdfSurface(int AWidth, int AHeight, TUnfilled)
     : FWidth(std::max(AWidth, 0)), FHeight(std::max(AHeight, 0)), FStride(FWidth * 4),
-      FOwnPixels(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), AFill),
-      FPixels(reinterpret_cast<std::uint8_t*>(FOwnPixels.data())) {}
+      FOwnPixels(std::make_unique_for_overwrite<std::uint32_t[]>(
+          static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight))),
+      FPixels(reinterpret_cast<std::uint8_t*>(FOwnPixels.get())) {}
 
 TPdfSurface::TPdfSurface(int AWidth, int AHeight, void* APixels, int AStride)
     : FWidth(std::max(AWidth, 0)), FHeight(std::max(AHeight, 0)), FStride(AStride),

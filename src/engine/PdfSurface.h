@@ -4,12 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class TPdfSurface {
 public:
+  // Asks for pixel memory whose pixels are not set yet: each is drawn before it is read. Large
+  // memory the system gives is not touched until then.
+  struct TUnfilled {};
+
   // A surface with pixel memory of its own, every pixel AFill.
   TPdfSurface(int AWidth, int AHeight, std::uint32_t AFill = 0);
+  TPdfSurface(int AWidth, int AHeight, TUnfilled);
   // A surface over the caller's memory (AStride bytes per row), which stays the caller's and must
   // outlive the surface.
   TPdfSurface(int AWidth, int AHeight, void* APixels, int AStride);
@@ -31,6 +36,6 @@ private:
   int FWidth = 0;
   int FHeight = 0;
   int FStride = 0;
-  std::vector<std::uint32_t> FOwnPixels;
+  std::unique_ptr<std::uint32_t[]> FOwnPixels;
   std::uint8_t* FPixels = nullptr;
 };

@@ -11,6 +11,9 @@ TOffscreenSurface::TOffscreenSurface(const TRect& Area)
 TOffscreenSurface::TOffscreenSurface(const TRect& Area, TColor Fill)
     : FArea(Area), FSurface(Area.Right - Area.Left, Area.Bottom - Area.Top, ColorToPixel(Fill)) {}
 
+TOffscreenSurface::TOffscreenSurface(const TRect& Area, TPdfSurface::TUnfilled Unfilled)
+    : FArea(Area), FSurface(Area.Right - Area.Left, Area.Bottom - Area.Top, Unfilled) {}
+
 TRect TOffscreenSurface::SurfaceRect(const TRect& R) const {
   const TRect Cut = IntersectRect(R, FArea);
   return {Cut.Left - FArea.Left, Cut.Top - FArea.Top, Cut.Right - FArea.Left,

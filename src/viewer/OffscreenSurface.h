@@ -10,9 +10,10 @@
 
 class TOffscreenSurface : public TPaintTarget {
 public:
-  // Pixels for Area (client coordinates), every one 0, or every one Fill.
+  // Pixels for Area (client coordinates), every one 0, or every one Fill, or none set yet.
   explicit TOffscreenSurface(const TRect& Area);
   TOffscreenSurface(const TRect& Area, TColor Fill);
+  TOffscreenSurface(const TRect& Area, TPdfSurface::TUnfilled);
 
   TRect ClipBox() const override { return FArea; }
   void FillRect(const TRect& R, TColor Color) override;

@@ -7,17 +7,26 @@
 
 namespace {
 
-// The pixels of View that none of the pieces covers.
-std::vector<TRect> Uncovered(const TRect& View, const std::vector<const TPagePiece*>& Pieces) {
-  std::vector<TRect> Left{View};
-  for (const TPagePiece* Piece : Pieces) {
+// The pixels of View that none of the rectangles covers.
+std::vector<TRect> Uncovered(const TRect& View, const std::vector<TRect>& Covering) {
+  std::vector<TRect> Left;
+  if (!IsEmptyRect(View))
+    Left.push_back(View);
+  for (const TRect& Cover : Covering) {
     std::vector<TRect> Next;
     for (const TRect& R : Left)
-      for (const TRect& Part : SubtractRect(R, Piece->Area()))
+      for (const TRect& Part : SubtractRect(R, Cover))
         Next.push_back(Part);
     Left = std::move(Next);
   }
   return Left;
+}
+
+std::vector<TRect> AreasOf(const std::vector<const TPagePiece*>& Pieces) {
+  std::vector<TRect> Areas;
+  for (const TPagePiece* Piece : Pieces)
+    Areas.push_back(Piece->Area());
+  return Areas;
 }
 
 bool Meet(const TRect& A, const TRect& B) {
@@ -87,7 +96,6 @@ void TPageImage::TakeInvalidated() {
 
 void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
   TakeInvalidated();
-  const auto Budget = ViewOnly ? PaintPartBudget : PartBudget;
   do {
     TPagePiece* Piece = NextPiece(ViewOnly);
     if (!Piece)
@@ -95,7 +103,7 @@ void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
     const bool Repair = IsRepair(Piece);
     bool Done = false;
     try {
-      Done = Piece->Render(FPage, FHow, Deadline, FView, FCost, Budget);
+      Done = Piece->Render(FPage, FHow, Deadline, FView, FCost, PartBudget);
     } catch (...) {
       Finish(Piece);
       throw;
@@ -106,7 +114,7 @@ void TPageImage::Step(TClock::time_point Deadline, bool ViewOnly) {
       FFinished.insert(FFinished.end(), Changed.begin(), Changed.end());
     if (Done)
       Finish(Piece);
-  } while (TClock::now() + Budget <= Deadline);
+  } while (TClock::now() + PartBudget <= Deadline);
 }
 
 bool TPageImage::IsRepair(const TPagePiece* Piece) const {
@@ -137,7 +145,7 @@ std::vector<const TPagePiece*> TPageImage::FinishedViewPieces() const {
 }
 
 TPagePiece* TPageImage::NewViewPiece() {
-  const TRect Area = BoundingRect(Uncovered(FView, FinishedViewPieces()));
+  const TRect Area = BoundingRect(Uncovered(FView, AreasOf(FinishedViewPieces())));
   if (IsEmptyRect(Area))
     return nullptr;
   FViewPieces.push_back(std::make_unique<TPagePiece>(Area, FPaper));
@@ -186,7 +194,7 @@ bool TPageImage::ViewCovered() const {
     return true;
   if (FWhole)
     return FWhole->Covers(FView);
-  return Uncovered(FView, FinishedViewPieces()).empty();
+  return Uncovered(FView, AreasOf(FinishedViewPieces())).empty();
 }
 
 bool TPageImage::ViewComplete() const {
@@ -201,31 +209,48 @@ bool TPageImage::Complete() const {
          FInvalidated.empty();
 }
 
-void TPageImage::Paint(TPaintTarget& Target, int X, int Y) const {
-  const TRect Shown =
-      OffsetRect(IntersectRect(OffsetRect(FPageRect, X, Y), Target.ClipBox()), -X, -Y);
-  if (IsEmptyRect(Shown))
-    return;
-  if (FWhole) {
-    Target.DrawImage(PartOf(*FWhole, Shown), X + Shown.Left, Y + Shown.Top);
-    return;
-  }
-  std::vector<const TPagePiece*> Pieces;
+std::vector<TPageImage::TPaintLayer> TPageImage::LayersIn(const TRect& Clip, int X, int Y) const {
+  const TRect Shown = OffsetRect(IntersectRect(OffsetRect(FPageRect, X, Y), Clip), -X, -Y);
+  std::vector<TPaintLayer> Layers;
+  std::vector<TRect> Drawn;
+  const auto Add = [&](const TPagePiece& Piece) {
+    for (const TRect& R : Uncovered(IntersectRect(Piece.Area(), Shown), Piece.Unpainted())) {
+      Layers.push_back({&Piece, R});
+      Drawn.push_back(R);
+    }
+  };
+  if (FWhole)
+    Add(*FWhole);
   for (const auto& Piece : FViewPieces)
-    Pieces.push_back(Piece.get());
-  // What the pieces of the view leave uncovered shows the paper.
-  for (const TRect& Part : Uncovered(Shown, Pieces))
-    Target.FillRect(OffsetRect(Part, X, Y), FPaper);
-  for (const TPagePiece* Piece : Pieces)
-    Target.DrawImage(Piece->Pixels().Surface(), X + Piece->Area().Left, Y + Piece->Area().Top);
+    Add(*Piece);
+  // What no piece has drawn yet shows the paper.
+  for (const TRect& R : Uncovered(Shown, Drawn))
+    Layers.push_back({nullptr, R});
+  return Layers;
+}
+
+void TPageImage::Paint(TPaintTarget& Target, int X, int Y) const {
+  for (const TPaintLayer& Layer : LayersIn(Target.ClipBox(), X, Y)) {
+    const TRect& R = Layer.Area;
+    if (Layer.Piece)
+      Target.DrawImage(PartOf(*Layer.Piece, R), X + R.Left, Y + R.Top);
+    else
+      Target.FillRect(OffsetRect(R, X, Y), FPaper);
+  }
+}
+
+bool TPageImage::Layered(const TRect& Clip, int X, int Y) const {
+  return LayersIn(Clip, X, Y).size() > 1;
+}
+
+bool TPageImage::Light() const {
+  if (!FLight)
+    FLight = TPagePiece::Light(FPage);
+  return *FLight;
 }
 
 std::vector<TRect> TPageImage::TakeFinished() {
   return std::exchange(FFinished, {});
-}
-
-bool TPageImage::Layered() const {
-  return !FWhole;
 }
 
 int TPageImage::Renders() const {

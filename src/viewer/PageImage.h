@@ -13,16 +13,15 @@
 #include "viewer/TileCost.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TPageImage {
 public:
   using TClock = TPagePiece::TClock;
 
-  // About how long one call of the engine should take; in a paint, which puts the whole view on
-  // the screen after it, half as long.
-  static constexpr auto PartBudget = std::chrono::milliseconds(8);
-  static constexpr auto PaintPartBudget = PartBudget / 2;
+  // About how long one call of the engine should take.
+  static constexpr auto PartBudget = std::chrono::milliseconds(5);
 
   // Cached: the image covers the whole page of How.Width x How.Height pixels. The page must
   // outlive the image. Cost: what is known of how long the page's parts take to draw.
@@ -50,14 +49,23 @@ public:
   // Draws the image with the page's top-left corner at (X, Y) of Target; what is not rendered
   // shows the paper.
   void Paint(TPaintTarget& Target, int X, int Y) const;
+  // Paint draws more than one rectangle into Clip: paper and pictures, or pictures of several
+  // pieces.
+  bool Layered(const TRect& Clip, int X, int Y) const;
+  // The page is drawn in one call of the engine per area, whatever its size.
+  bool Light() const;
   // The page-pixel areas whose picture changed since the last call.
   std::vector<TRect> TakeFinished();
-  // Pieces are drawn over the paper: the picture is put together.
-  bool Layered() const;
   // Renders begun for this image: one per piece, however many calls of the engine it took.
   int Renders() const;
 
 private:
+  // A rectangle of what Paint draws (page pixels): a piece's pixels, or the paper.
+  struct TPaintLayer {
+    const TPagePiece* Piece; // null: the paper
+    TRect Area;
+  };
+  std::vector<TPaintLayer> LayersIn(const TRect& Clip, int X, int Y) const;
   TPagePiece* NextPiece(bool ViewOnly);
   TPagePiece* NextRepair(bool ViewOnly);
   TPagePiece* NewViewPiece();
@@ -82,4 +90,5 @@ private:
   std::vector<TRect> FInvalidated; // not yet turned into repairs
   std::vector<TRect> FFinished;
   int FRendersOfDropped = 0;
+  mutable std::optional<bool> FLight;
 };

@@ -20,11 +20,13 @@ bool Before(const TRect& A, const TRect& B) {
 
 // How often a picture growing everywhere at once is reported changed.
 constexpr auto ProgressInterval = std::chrono::milliseconds(250);
+// Rows of paper laid between two looks at the clock before a progressive render.
+constexpr int PaperRows = 64;
 
 } // namespace
 
 TPagePiece::TPagePiece(const TRect& Area, TColor Paper)
-    : FArea(Area), FPaper(Paper), FPixels(Area, Paper) {
+    : FArea(Area), FPaper(Paper), FPixels(Area, TPdfSurface::TUnfilled{}) {
   if (!IsEmptyRect(Area))
     FLeft.push_back(Area);
 }
@@ -34,6 +36,20 @@ bool TPagePiece::Covers(const TRect& R) const {
     return std::none_of(FLeft.begin(), FLeft.end(),
                         [&](const TRect& Left) { return Meet(Left, R); });
   return true;
+}
+
+std::vector<TRect> TPagePiece::Unpainted() const {
+  if (FFinished)
+    return {};
+  if (FMode != TMode::Progressive)
+    return FLeft;
+  if (FPaperRows >= FArea.Bottom - FArea.Top)
+    return {};
+  return {{FArea.Left, FArea.Top + FPaperRows, FArea.Right, FArea.Bottom}};
+}
+
+bool TPagePiece::Light(TPdfPage& Page) {
+  return Page.ObjectCount() <= ManyObjects && Page.NestedObjectCount(FewObjects) <= FewObjects;
 }
 
 TRect TPagePiece::TakePart(const TRect& First, int Side) {
@@ -55,11 +71,14 @@ TRect TPagePiece::TakePart(const TRect& First, int Side) {
   const TRect From = *Next;
   FLeft.erase(Next);
   // A strip narrower than a quarter part is taken in with it rather than left over.
-  const auto End = [Side](int Start, int Stop) {
-    const long long Cut = static_cast<long long>(Start) + Side;
-    return Cut + Side / 4 >= Stop ? Stop : static_cast<int>(Cut);
+  const auto End = [](int Start, int Stop, long long Length) {
+    const long long Cut = Start + Length;
+    return Cut + Length / 4 >= Stop ? Stop : static_cast<int>(Cut);
   };
-  const TRect Part{From.Left, From.Top, End(From.Left, From.Right), End(From.Top, From.Bottom)};
+  // A part of a strip lower than the side is as much wider: the area of a square of that side.
+  const int Bottom = End(From.Top, From.Bottom, Side);
+  const long long Across = static_cast<long long>(Side) * Side / std::max(Bottom - From.Top, 1);
+  const TRect Part{From.Left, From.Top, End(From.Left, From.Right, Across), Bottom};
   for (const TRect& Rest : SubtractRect(From, Part))
     FLeft.push_back(Rest);
   return Part;
@@ -71,13 +90,16 @@ bool TPagePiece::Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_po
     return true;
   try {
     if (FMode == TMode::Undecided)
-      FMode = Page.ObjectCount() > ManyObjects                  ? TMode::Progressive
-              : Page.NestedObjectCount(FewObjects) > FewObjects ? TMode::Parts
-                                                                : TMode::WholeAreas;
+      FMode = Page.ObjectCount() > ManyObjects ? TMode::Progressive
+              : Light(Page)                    ? TMode::WholeAreas
+                                               : TMode::Parts;
     if (FMode == TMode::Progressive)
       return RenderProgressively(Page, How, Deadline);
     return RenderInParts(Page, How, Deadline, First, Cost, PartBudget);
   } catch (...) {
+    for (const TRect& R : Unpainted())
+      FPixels.FillRect(R, FPaper);
+    FPaperRows = FArea.Bottom - FArea.Top;
     FRender.reset();
     FLeft.clear();
     FFinished = true;
@@ -87,6 +109,15 @@ bool TPagePiece::Render(TPdfPage& Page, const TPageDrawing& How, TClock::time_po
 
 bool TPagePiece::RenderProgressively(TPdfPage& Page, const TPageDrawing& How,
                                      TClock::time_point Deadline) {
+  // The paper first, a few rows at a time.
+  for (const int Height = FArea.Bottom - FArea.Top; FPaperRows < Height;) {
+    const int Rows = std::min(PaperRows, Height - FPaperRows);
+    const int Top = FArea.Top + FPaperRows;
+    FPixels.FillRect({FArea.Left, Top, FArea.Right, Top + Rows}, FPaper);
+    FPaperRows += Rows;
+    if (FPaperRows < Height && TClock::now() >= Deadline)
+      return false;
+  }
   if (!FRender || FRender->Abandoned()) {
     // A render that was abandoned starts over on fresh paper.
     if (FRenders > 0)
@@ -119,6 +150,7 @@ bool TPagePiece::RenderInParts(TPdfPage& Page, const TPageDrawing& How, TClock::
     // What a light page's calls cost says nothing of the heavy pages the cost is kept for.
     const bool Whole = FMode == TMode::WholeAreas;
     const TRect Part = TakePart(First, Whole ? TTileCost::Unlimited : Cost.NextSide(PartBudget));
+    FPixels.FillRect(Part, FPaper);
     const auto Start = TClock::now();
     Page.DrawContentPart(FPixels.Surface(), -FArea.Left, -FArea.Top, How.Width, How.Height,
                          How.Rotation, How.Options, OffsetRect(Part, -FArea.Left, -FArea.Top));
@@ -153,7 +185,6 @@ void TPagePiece::Redo(const TRect& R) {
       Left.push_back(Part);
   Left.push_back(Cut);
   FLeft = std::move(Left);
-  FPixels.FillRect(Cut, FPaper);
 }
 
 std::vector<TRect> TPagePiece::TakeChanged() {

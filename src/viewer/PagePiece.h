@@ -32,7 +32,8 @@ class TPagePiece {
 public:
   using TClock = std::chrono::steady_clock;
 
-  // Area: page pixels, (0, 0) being the page's top-left corner as drawn. Filled with Paper.
+  // Area: page pixels, (0, 0) being the page's top-left corner as drawn. Paper is laid where the
+  // piece draws, just before it draws there: nothing touches the pixels of a large piece at once.
   TPagePiece(const TRect& Area, TColor Paper);
 
   const TRect& Area() const { return FArea; }
@@ -42,6 +43,8 @@ public:
   bool Finished() const { return FFinished; }
   // Every pixel of R (page pixels) inside the piece shows the page content.
   bool Covers(const TRect& R) const;
+  // The areas whose pixels hold nothing yet (page pixels): they show the paper.
+  std::vector<TRect> Unpainted() const;
 
   // Renders parts until Deadline, at least one; the parts meeting First before the others. Each
   // part is sized by Cost to take about PartBudget, and its time is recorded there. True once the
@@ -64,6 +67,7 @@ public:
   // Objects, those inside form XObjects counted one by one, up to which a page is light: smaller
   // parts would save nothing on it, so each area is drawn in one call, the part on screen first.
   static constexpr int FewObjects = 1000;
+  static bool Light(TPdfPage& Page);
 
 private:
   enum class TMode { Undecided, WholeAreas, Parts, Progressive };
@@ -83,4 +87,5 @@ private:
   TMode FMode = TMode::Undecided;
   std::unique_ptr<TPdfProgressiveRender> FRender;
   TClock::time_point FLastProgress; // when the growing picture was last reported changed
+  int FPaperRows = 0;               // laid before the first progressive render, from the top
 };

@@ -239,7 +239,7 @@ private:
   bool DirectPageDraw() const;
   bool PageImageFitsLayout() const;
   void PreparePageImage(TPdfPage& Page);
-  // One slice of rendering; in a paint, one small part for the part on screen.
+  // One slice of rendering; in a paint, the light page's part on screen.
   void StepPageImage(bool InPaint);
   void RefreshRenderedParts(const TRect& Painted);
   void DropPageImage();
@@ -273,6 +273,7 @@ private:
 
   // Painting.
   void HandlePaint(wxPaintEvent& Event);
+  void UpdatePageImage(TPdfPage& Page);
   void PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page);
   void RenderPageImage(TOffscreenSurface& Target, int X, int Y, TPdfPage& Page);
   void PaintSelection(TOffscreenSurface& Target, TPdfPage& Page);

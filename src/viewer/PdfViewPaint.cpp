@@ -37,9 +37,10 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
     RaisePaint(DC);
     return;
   }
-  // A page image still being rendered is drawn in layers: they are put together off the screen.
-  const bool Layered = FPageImage && FPageImage->Layered();
-  if (DirectPageDraw() || Layered || FSelection.Active() || !FHighlightTextRects.empty() ||
+  UpdatePageImage(*Page);
+  // A picture of several rectangles is put together off the screen, and reaches it in one piece.
+  const bool Layered = FPageImage && FPageImage->Layered(Clip, FDrawX, FDrawY);
+  if (!FBufferedPageDraw || Layered || FSelection.Active() || !FHighlightTextRects.empty() ||
       !FFormOutputSelectedRects.empty()) {
     if (IsEmptyRect(Clip))
       return;
@@ -70,8 +71,18 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
     RefreshRenderedParts(Clip);
 }
 
-// Without buffering every paint renders the page anew, in one piece. Otherwise the page image
-// renders one small part of what the part on screen lacks, and idle time does the rest.
+// The page image of the layout shown. A light page's part on screen is rendered at once, in one
+// call of the engine; a heavy page's by idle time, part by part, the paper showing until then.
+void TPdfControl::UpdatePageImage(TPdfPage& Page) {
+  if (!FBufferedPageDraw || FDrawWidth <= 0 || FDrawHeight <= 0)
+    return;
+  PreparePageImage(Page);
+  FPageImage->SetView(ShownPagePart());
+  if (!FPageImage->ViewComplete() && FPageImage->Light())
+    StepPageImage(true);
+}
+
+// Without buffering every paint renders the page anew, in one piece.
 void TPdfControl::PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page) {
   if (!FBufferedPageDraw && Surface) {
     DropPageImage();
@@ -79,13 +90,8 @@ void TPdfControl::PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surfac
     RenderPageImage(*Surface, FDrawX, FDrawY, Page);
     return;
   }
-  if (FDrawWidth <= 0 || FDrawHeight <= 0)
-    return;
-  PreparePageImage(Page);
-  FPageImage->SetView(ShownPagePart());
-  if (!FPageImage->ViewComplete())
-    StepPageImage(true);
-  FPageImage->Paint(Target, FDrawX, FDrawY);
+  if (FPageImage && FDrawWidth > 0 && FDrawHeight > 0)
+    FPageImage->Paint(Target, FDrawX, FDrawY);
 }
 
 // The page colour is the paper the page is drawn on.

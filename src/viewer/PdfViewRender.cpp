@@ -93,10 +93,9 @@ void TPdfControl::PreparePageImage(TPdfPage& Page) {
   PostponeWorkAhead();
 }
 
-// A paint renders one small part of what the view lacks: idle time renders the rest, and a paint
-// that follows an idle step at once adds its time to that step's.
+// A paint renders one part of what the view lacks, idle time a slice of anything left.
 void TPdfControl::StepPageImage(bool InPaint) {
-  FPageImage->Step(TClock::now() + (InPaint ? TPageImage::PaintPartBudget : RenderSlice), InPaint);
+  FPageImage->Step(InPaint ? TClock::now() : TClock::now() + RenderSlice, InPaint);
 }
 
 void TPdfControl::RefreshRenderedParts(const TRect& Painted) {

@@ -7,62 +7,89 @@ namespace {
 
 using TMillis = std::chrono::duration<double, std::milli>;
 
-// Parts kept: the latest, as the density of a drawing changes across the page.
+// Parts kept: the latest, as the drawing changes across the page.
 constexpr std::size_t Kept = 16;
+// How much a part's area may change from what the last part says suits the budget: timings are
+// noisy, and one mistaken estimate should not cost a long pause.
+constexpr double Growth = 2;
+// Measures of the walk kept: the middle one counts, so that neither a measure over empty paper
+// nor one of the first call on a page sizes the parts.
+constexpr std::size_t WalksKept = 3;
+
+constexpr double MetMillis = TMillis(TTileCost::Slice).count() / 2;
+// Parts take at least this many times the walk: calls would be little else.
+constexpr double WalkShare = 1.25;
+
+bool MeasuresTheWalk(int Side, long long Pixels) {
+  return Side <= TTileCost::MinSide + TTileCost::MinSide / 4 &&
+         Pixels >= TTileCost::MinSide * TTileCost::MinSide / 2;
+}
 
 } // namespace
 
 void TTileCost::Record(int Side, long long Pixels, TDuration Time) {
   if (Pixels <= 0)
     return;
-  const double Millis = TMillis(Time).count();
-  FSamples.push_back({static_cast<double>(Pixels), Millis});
   FPageStarts = false;
+  if (Time > 2 * Slice)
+    FCap = std::max(2 * MinSide, std::min(FCap, Side) / 2);
+  if (MeasuresTheWalk(Side, Pixels)) {
+    FWalks.push_back(TMillis(Time).count());
+    if (FWalks.size() > WalksKept)
+      FWalks.erase(FWalks.begin());
+    FSinceWalk = 0;
+    return;
+  }
+  // A strip left over tells nothing of the parts to come.
+  if (Pixels < MinSide * MinSide)
+    return;
+  ++FSinceWalk;
+  const TSample Sample{static_cast<double>(Pixels), TMillis(Time).count()};
+  // A call over empty paper costs next to nothing; one over the drawing about a part's time.
+  if (Sample.Millis >= MetMillis)
+    FMet = Sample;
+  FSamples.push_back(Sample);
   if (FSamples.size() > Kept)
     FSamples.erase(FSamples.begin());
-  FLastSide = Side;
-  if (Time > Slice)
-    FCap = std::max(MinSide, std::min(FCap, Side) / 2);
+}
+
+double TTileCost::Walk() const {
+  std::vector<double> Sorted = FWalks;
+  std::sort(Sorted.begin(), Sorted.end());
+  return Sorted.empty() ? 0 : Sorted[(Sorted.size() - 1) / 2];
+}
+
+double TTileCost::AreaFor(const TSample& Sample, double Millis) {
+  // A part that took next to nothing met nothing to draw: it says only that the area may grow.
+  const double Ratio = Sample.Millis > 0 ? Millis / Sample.Millis : Growth;
+  return Sample.Pixels * std::clamp(Ratio, 1 / Growth, Growth);
 }
 
 int TTileCost::NextSide(TDuration Budget) const {
   if (FSamples.empty())
     return std::min(FirstSide, FCap);
-  // Growing step by step keeps one mistaken estimate, timings being noisy, from costing a long
-  // pause.
-  const double Grown = 2.0 * std::max(FLastSide, MinSide);
-  // The fixed cost of a call, from the smallest and the largest part seen when they differ enough
-  // in size; otherwise the whole cost is taken as the area's, which errs towards smaller parts.
-  const auto [Small, Large] =
-      std::minmax_element(FSamples.begin(), FSamples.end(),
-                          [](const TSample& A, const TSample& B) { return A.Pixels < B.Pixels; });
-  double Fixed = 0;
-  if (Large->Pixels >= 2 * Small->Pixels) {
-    const double Slope =
-        std::max(0.0, (Large->Millis - Small->Millis) / (Large->Pixels - Small->Pixels));
-    Fixed = std::clamp(Small->Millis - Slope * Small->Pixels, 0.0, Small->Millis);
+  if (FWalks.empty() || FSinceWalk >= PartsPerWalk)
+    return MinSide;
+  const double Target = std::max(TMillis(Budget).count(), WalkShare * Walk());
+  double Area = AreaFor(FSamples.back(), Target);
+  if (FMet.Pixels > 0) {
+    // Over empty paper parts grow no further than a little past what suited the drawing met
+    // last; on another page or at another size, the first part is a quarter of that.
+    const double Suited = AreaFor(FMet, Target);
+    Area = FPageStarts ? Suited / 4 : std::min(Area, Growth * Suited);
+  } else if (FPageStarts) {
+    Area /= 4;
   }
-  // The cost per pixel is the highest of the parts kept, so a part in a dense region is not sized
-  // by cheap parts of the empty regions before it.
-  double PerPixel = 0;
-  for (const TSample& Sample : FSamples)
-    PerPixel = std::max(PerPixel, (Sample.Millis - Fixed) / Sample.Pixels);
-  // Parts cost the same whatever their size: fewer, larger calls.
-  if (PerPixel <= 0)
-    return static_cast<int>(std::min(static_cast<double>(FCap), Grown));
-  // A part gets at least as much time for its area as its call costs anyway: smaller parts would
-  // only add calls, whatever the budget or a part that overran asks for.
-  const double Least = std::sqrt(Fixed / PerPixel);
-  const double Side = std::sqrt(std::max(TMillis(Budget).count() - Fixed, 0.0) / PerPixel);
-  const double Capped =
-      std::max(std::min({Side, static_cast<double>(FCap), Grown}), std::min(Least, Grown));
-  return std::max(MinSide, static_cast<int>(FPageStarts ? Capped / 2 : Capped));
+  const double Side = std::min(std::sqrt(Area), static_cast<double>(FCap));
+  return std::max(MinSide, static_cast<int>(Side));
 }
 
 TTileCost TTileCost::ForAnotherPage() const {
   TTileCost Next;
   Next.FSamples = FSamples;
-  Next.FLastSide = FLastSide;
+  Next.FWalks = FWalks;
+  Next.FMet = FMet;
+  Next.FSinceWalk = FSinceWalk;
   Next.FDrawingPixels = FDrawingPixels;
   Next.FPageStarts = !FSamples.empty();
   return Next;
@@ -76,12 +103,8 @@ TTileCost TTileCost::ForDrawing(long long DrawingPixels) const {
   const double Ratio = static_cast<double>(DrawingPixels) / static_cast<double>(FDrawingPixels);
   for (TSample& Sample : Next.FSamples)
     Sample.Pixels *= Ratio;
-  const auto Scaled = [Side = std::sqrt(Ratio)](int Length) {
-    return std::max(MinSide, static_cast<int>(std::min(Length * Side, double{Unlimited})));
-  };
-  if (FLastSide > 0)
-    Next.FLastSide = Scaled(FLastSide);
-  if (FCap != Unlimited)
-    Next.FCap = Scaled(FCap);
+  Next.FMet.Pixels *= Ratio;
+  Next.FCap = Unlimited; // a part that overran limits the parts of its own drawing only
+  Next.FPageStarts = !FSamples.empty();
   return Next;
 }

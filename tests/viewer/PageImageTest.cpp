@@ -238,7 +238,9 @@ TEST_F(PageImage, AClosedPageIsRenderedOnToTheSamePicture) {
     const TPageDrawing How{800, 565, prNormal, {}};
     TPageImage Image(*Page, How, Paper, true, {});
     Image.SetView({0, 0, 800, 565});
-    Image.Step(TClock::now(), false);
+    // The paper is laid first: steps until the drawing has begun.
+    while (Image.Renders() == 0)
+      Image.Step(TClock::now(), false);
     ASSERT_FALSE(Image.Complete());
     Page->Close();
     StepToEnd(Image);

@@ -3,117 +3,137 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
+using std::chrono::microseconds;
 using std::chrono::milliseconds;
-constexpr auto Budget = milliseconds(8);
+constexpr auto Budget = milliseconds(5);
+constexpr int Walk = TTileCost::MinSide;
 
-TEST(TileCost, NothingKnownStartsSmall) {
-  EXPECT_EQ(TTileCost().NextSide(Budget), TTileCost::FirstSide);
+long long Area(int Side) {
+  return static_cast<long long>(Side) * Side;
 }
 
-TEST(TileCost, TheSideFollowsTheMeasuredCost) {
+// A cost that has measured the walk (a call over the drawing costs Time whatever its part).
+TTileCost Walked(microseconds Time = microseconds(500)) {
+  TTileCost Cost;
+  Cost.Record(Walk, Area(Walk), Time);
+  return Cost;
+}
+
+TEST(TileCost, TheFirstPartIsSmallAndTheNextMeasuresTheWalk) {
+  TTileCost Cost;
+  EXPECT_EQ(Cost.NextSide(Budget), TTileCost::FirstSide);
+  Cost.Record(128, Area(128), milliseconds(3));
+  EXPECT_EQ(Cost.NextSide(Budget), TTileCost::MinSide) << "what a call costs is not known yet";
+  Cost.Record(Walk, Area(Walk), milliseconds(1));
+  EXPECT_GT(Cost.NextSide(Budget), TTileCost::MinSide);
+  // Measured again every so many parts.
+  for (int I = 0; I < TTileCost::PartsPerWalk; ++I)
+    Cost.Record(128, Area(128), milliseconds(3));
+  EXPECT_EQ(Cost.NextSide(Budget), TTileCost::MinSide);
+}
+
+TEST(TileCost, EachPartIsSizedByWhatTheLastTook) {
   struct TCase {
     const char* What;
-    long long Pixels;
     milliseconds Time;
-    int AtLeast;
-    int AtMost;
+    double AreaFactor; // of the next part, against the last
   } Cases[] = {
-      // 2 ms of 16384 pixels: about 3 times the area fits the budget, growth is at most twice.
-      {"cheap page grows, step by step", 128 * 128, milliseconds(2), 256, 256},
-      // 11 ms: 8 ms fits about 11900 pixels.
-      {"dense page shrinks", 128 * 128, milliseconds(11), 100, 115},
+      {"on budget: the same", milliseconds(5), 1},
+      {"dense: in proportion", milliseconds(8), 5.0 / 8},
+      {"far over: at most halved", milliseconds(11), 0.5},
+      {"cheap: at most doubled", milliseconds(1), 2},
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);
-    TTileCost Cost;
-    Cost.Record(128, C.Pixels, C.Time);
-    const int Side = Cost.NextSide(Budget);
-    EXPECT_GE(Side, C.AtLeast);
-    EXPECT_LE(Side, C.AtMost);
+    TTileCost Cost = Walked();
+    Cost.Record(128, Area(128), C.Time);
+    EXPECT_NEAR(Cost.NextSide(Budget), 128 * std::sqrt(C.AreaFactor), 1.5);
   }
 }
 
-TEST(TileCost, CallsCostingTheSameWhateverTheirSizeGrowTwofoldAStep) {
-  TTileCost Cost;
-  Cost.Record(128, 128 * 128, milliseconds(9));
-  Cost.Record(64, 64 * 64, milliseconds(9));
-  EXPECT_EQ(Cost.NextSide(Budget), 2 * 64);
+// A page where a call costs much whatever its part gets parts taking a little more than that.
+TEST(TileCost, PartsTakeALittleMoreThanTheWalk) {
+  TTileCost Cost = Walked(milliseconds(8));
+  Cost.Record(128, Area(128), milliseconds(10));
+  EXPECT_EQ(Cost.NextSide(Budget), 128) << "10 ms is 1.25 times the walk";
 }
 
-TEST(TileCost, ACallCostingMoreThanTheBudgetGetsAsMuchForItsArea) {
+// One measure over empty paper and one of a page's first call do not size the parts: the middle
+// of the last three does.
+TEST(TileCost, TheWalkIsTheMiddleOfItsLastMeasures) {
   TTileCost Cost;
-  Cost.Record(128, 128 * 128, milliseconds(12));
-  Cost.Record(64, 64 * 64, milliseconds(9));
-  // 8 ms of every call is its own: smaller parts would only add calls.
-  EXPECT_GE(Cost.NextSide(Budget), 128);
+  for (const int Millis : {0, 8, 11})
+    Cost.Record(Walk, Area(Walk), milliseconds(Millis));
+  Cost.Record(128, Area(128), milliseconds(10));
+  EXPECT_EQ(Cost.NextSide(Budget), 128);
 }
 
-TEST(TileCost, APartThatOverranSplitsThePartsAfterItForThatPageOnly) {
-  TTileCost Cost;
-  Cost.Record(256, 256 * 256, milliseconds(4));
-  Cost.Record(256, 256 * 256, TTileCost::Slice + milliseconds(30));
+// Over empty paper parts cost next to nothing; they grow no further than twice the area that
+// suited the drawing met last, so the next dense region does not meet a huge part.
+TEST(TileCost, OverEmptyPaperPartsGrowOnlyALittle) {
+  TTileCost Cost = Walked();
+  Cost.Record(128, Area(128), milliseconds(5));
+  int Side = 128;
+  for (int I = 0; I < 8; ++I) {
+    Side = Cost.NextSide(Budget);
+    Cost.Record(Side, Area(Side), microseconds(100));
+  }
+  EXPECT_NEAR(Cost.NextSide(Budget), 128 * std::sqrt(2.0), 1.5);
+  // Strips left over too small to tell anything change nothing.
+  const int Recorded = Cost.Recorded();
+  Cost.Record(20, 20 * 10, milliseconds(9));
+  EXPECT_EQ(Cost.Recorded(), Recorded);
+}
+
+TEST(TileCost, APartThatOverranLimitsThePartsOfItsPageAndDrawing) {
+  TTileCost Cost = Walked().ForDrawing(2000 * 2000);
+  Cost.Record(256, Area(256), TTileCost::Slice * 2 + milliseconds(30));
   EXPECT_LE(Cost.NextSide(Budget), 128) << "split";
   // Cheap parts afterwards do not lift the limit on this page.
-  for (int I = 0; I < 8; ++I)
-    Cost.Record(64, 64 * 64, milliseconds(1));
+  for (int I = 0; I < 4; ++I)
+    Cost.Record(64, Area(64), microseconds(200));
   EXPECT_LE(Cost.NextSide(Budget), 128);
-  // The next page of the document keeps what was learnt, not the limit: once the same cheap parts
-  // have taken the place of the part that overran, its parts may grow past it.
-  TTileCost Next = Cost.ForAnotherPage();
-  EXPECT_EQ(Next.Recorded(), Cost.Recorded());
-  for (int I = 0; I < 16; ++I) {
-    Next.Record(256, 256 * 256, milliseconds(4));
-    Cost.Record(256, 256 * 256, milliseconds(4));
+  // Many overruns never make parts smaller than the smallest.
+  for (int I = 0; I < 4; ++I)
+    Cost.Record(64, Area(64), TTileCost::Slice * 3);
+  EXPECT_GE(Cost.NextSide(Budget), TTileCost::MinSide);
+  // Another page, or another size, begins without the limit.
+  for (TTileCost Next : {Cost.ForAnotherPage(), Cost.ForDrawing(1000 * 1000)}) {
+    Next.Record(256, Area(256), milliseconds(5));
+    EXPECT_GT(Next.NextSide(Budget), 128);
   }
-  EXPECT_GT(Next.NextSide(Budget), 128);
-  EXPECT_LE(Cost.NextSide(Budget), 128);
 }
 
-// The parts are sized for the densest of the parts kept: cheap parts over empty paper after a
-// dense one do not make the next part large.
-TEST(TileCost, CheapPartsAfterADenseOneKeepThePartsSmall) {
-  TTileCost Cost;
-  Cost.Record(128, 128 * 128, milliseconds(8));
-  for (int I = 0; I < 6; ++I)
-    Cost.Record(128, 128 * 128, milliseconds(1));
-  EXPECT_LE(Cost.NextSide(Budget), 140);
-}
-
-// Zoomed out to a quarter of the area, each pixel holds four times the drawing: the parts halve
-// their side; zoomed in, they double it. The same size keeps what was learnt as it is.
-TEST(TileCost, WhatWasLearntFollowsTheDrawingsSize) {
-  TTileCost Cost = TTileCost().ForDrawing(4000 * 3000);
-  Cost.Record(64, 64 * 64, milliseconds(1));
-  Cost.Record(128, 128 * 128, milliseconds(4));
-  const int Side = Cost.NextSide(Budget);
-  ASSERT_GT(Side, 128);
-  ASSERT_LT(Side, 256);
-  EXPECT_EQ(Cost.ForDrawing(4000 * 3000).NextSide(Budget), Side);
-  EXPECT_NEAR(Cost.ForDrawing(2000 * 1500).NextSide(Budget), Side / 2, 2);
-  EXPECT_NEAR(Cost.ForDrawing(8000 * 6000).NextSide(Budget), Side * 2, 4);
-}
-
-// The first call on a page reads what the page uses: another page begins with half the side
-// learnt, then goes on as learnt.
-TEST(TileCost, AnotherPageBeginsWithASmallerPart) {
-  TTileCost Cost;
-  Cost.Record(64, 64 * 64, milliseconds(1));
-  Cost.Record(128, 128 * 128, milliseconds(4));
-  const int Side = Cost.NextSide(Budget);
-  TTileCost Next = Cost.ForAnotherPage();
-  EXPECT_EQ(Next.NextSide(Budget), Side / 2);
-  Next.Record(Side / 2, static_cast<long long>(Side / 2) * (Side / 2), milliseconds(2));
-  EXPECT_GT(Next.NextSide(Budget), Side / 2);
+// Zoomed out to a quarter of the area, each pixel holds four times the drawing; zoomed in, a
+// quarter as much. The first part there, as on another page, is a quarter of the area that
+// suited the drawing met last; after it, parts go on as learnt.
+TEST(TileCost, WhatWasLearntFollowsTheDrawingsSizeAndTheNextPage) {
+  TTileCost Cost = Walked().ForDrawing(4000 * 3000);
+  Cost.Record(256, Area(256), milliseconds(5));
+  Cost.Record(64, Area(64), microseconds(100)); // over empty paper
+  EXPECT_EQ(Cost.ForDrawing(4000 * 3000).NextSide(Budget), Cost.NextSide(Budget))
+      << "the same size: as before";
+  struct TCase {
+    const char* What;
+    TTileCost Next;
+    int FirstSide;
+  } Cases[] = {
+      {"zoomed out", Cost.ForDrawing(2000 * 1500), 64},
+      {"zoomed in", Cost.ForDrawing(8000 * 6000), 256},
+      {"another page", Cost.ForAnotherPage(), 128},
+  };
+  for (TCase& C : Cases) {
+    SCOPED_TRACE(C.What);
+    EXPECT_NEAR(C.Next.NextSide(Budget), C.FirstSide, 1);
+    C.Next.Record(C.FirstSide, Area(C.FirstSide), milliseconds(5));
+    EXPECT_NEAR(C.Next.NextSide(Budget), C.FirstSide, 1) << "then as learnt";
+  }
   EXPECT_EQ(TTileCost().ForAnotherPage().NextSide(Budget), TTileCost::FirstSide)
       << "nothing learnt: the first part as ever";
-}
-
-TEST(TileCost, ASideIsNeverBelowTheSmallest) {
-  TTileCost Cost;
-  Cost.Record(32, 32 * 32, milliseconds(500));
-  EXPECT_EQ(Cost.NextSide(Budget), TTileCost::MinSide);
 }
 
 } // namespace

@@ -177,6 +177,28 @@ TEST_F(ViewerProgress, EveryChangeEndsOnThePictureOfOneRenderCall) {
   }
 }
 
+// A light page is drawn in the paint that first shows it, in one call. A heavy sheet's first paint
+// puts only the paper on the screen, at once, and idle time draws the sheet part by part.
+TEST_F(ViewerProgress, ALightPageIsDrawnInItsFirstPaintAHeavySheetByIdleTime) {
+  MakeViewer(800, 600);
+  Load("drawing.pdf");
+  Viewer->Update();
+  EXPECT_TRUE(Viewer->ShownPartRendered()) << "light: drawn in the paint";
+  for (const char* File : BothDrawings) {
+    SCOPED_TRACE(File);
+    Viewer->LoadFromFile(File);
+    const int Renders = Viewer->PageImageRenders();
+    Viewer->Update();
+    EXPECT_FALSE(Viewer->ShownPartRendered());
+    EXPECT_EQ(Viewer->PageImageRenders(), Renders) << "the paint drew nothing of the sheet";
+    EXPECT_EQ(MarkerPixel(*Viewer, Shot(), 0), White) << "the paper, where the sheet is black";
+    ASSERT_TRUE(PumpUntilRendered(*Viewer));
+    const TScreenShot S = Shot();
+    EXPECT_TRUE(IsBlackPixel(MarkerPixel(*Viewer, S, 0))) << ColourText(MarkerPixel(*Viewer, S, 0));
+    EXPECT_EQ(DifferencesFromOneCall(*Viewer, S), 0);
+  }
+}
+
 TEST_F(ViewerProgress, ThePageTextIsLoadedWhileIdleOnceThePageIsComplete) {
   MakeViewer(800, 600);
   Viewer->LoadFromFile(QUOLSA_HEAVY_DRAWING);
