@@ -75,9 +75,11 @@ TRect TPagePiece::TakePart(const TRect& First, int Side) {
     const long long Cut = Start + Length;
     return Cut + Length / 4 >= Stop ? Stop : static_cast<int>(Cut);
   };
-  // A part of a strip lower than the side is as much wider: the area of a square of that side.
+  // A part of a strip lower than the side is wider, up to twice the side: a long thin part meets
+  // as many objects reaching into it as a much larger square.
   const int Bottom = End(From.Top, From.Bottom, Side);
-  const long long Across = static_cast<long long>(Side) * Side / std::max(Bottom - From.Top, 1);
+  const long long Across =
+      std::min(static_cast<long long>(Side) * Side / std::max(Bottom - From.Top, 1), 2LL * Side);
   const TRect Part{From.Left, From.Top, End(From.Left, From.Right, Across), Bottom};
   for (const TRect& Rest : SubtractRect(From, Part))
     FLeft.push_back(Rest);

@@ -12,6 +12,7 @@
 #include "viewer/PageLayout.h"
 #include "viewer/PagesAhead.h"
 #include "viewer/PdfControlTypes.h"
+#include "viewer/RepaintQueue.h"
 #include "viewer/ScrollBarModel.h"
 #include "viewer/TextMatch.h"
 #include "viewer/TextSelection.h"
@@ -241,7 +242,9 @@ private:
   void PreparePageImage(TPdfPage& Page);
   // One slice of rendering; in a paint, the light page's part on screen.
   void StepPageImage(bool InPaint);
+  // Painted reached the screen; the parts finished since are queued to be shown.
   void RefreshRenderedParts(const TRect& Painted);
+  void ShowRenderedParts();
   void DropPageImage();
   // The part of the page on screen, in page pixels.
   TRect ShownPagePart() const;
@@ -338,6 +341,7 @@ private:
   int FRenderedPageIndex = -1;
   // The page image: cached, FDrawWidth x FDrawHeight pixels, or pieces of the part on screen.
   std::unique_ptr<TPageImage> FPageImage;
+  TRepaintQueue FToShow; // finished parts of the page image not yet on the screen, page pixels
   // What the document's pages have shown of the time their parts take to draw.
   TTileCost FTileCost;
   TPagesAhead FPagesAhead;

@@ -1,7 +1,7 @@
-// The viewer's page image rendered in slices on the user-interface thread: a paint renders one
-// small part of what the part of the page on screen lacks, the window's idle time renders the rest
-// slice by slice, and what a slice finished is painted. Once the page shown is complete, idle time
-// loads its text and makes the pages beside it ready for a turn.
+// The viewer's page image rendered in slices on the user-interface thread: a paint renders a light
+// page's part on screen, the window's idle time renders the rest slice by slice, and what a slice
+// finished is painted, a band at a time. Once the page shown is complete and the window has stayed
+// idle a moment, idle time loads its text and makes the pages beside it ready for a turn.
 #include "viewer/PdfViewCtrl.h"
 
 #include "viewer/ClientRect.h"
@@ -18,9 +18,11 @@ using TClock = std::chrono::steady_clock;
 
 // The longest stretch of rendering between two looks at the window's messages.
 constexpr auto RenderSlice = TTileCost::Slice;
-// How long the window stays idle with the page shown complete before pages are made ahead: a page
-// load is one call of the engine, better not made while the user is still busy.
+// How long the window stays idle with the page shown complete before its text is loaded and pages
+// are made ahead: each load is one call of the engine, better not made while the user is busy.
 constexpr int AheadDelayMs = 300;
+// Pixels that reach the screen by one idle step: a quarter of a large view.
+constexpr long long ShownPixels = 1600 * 300;
 
 } // namespace
 
@@ -37,11 +39,11 @@ int TPdfControl::PageImageRenders() const {
 }
 
 bool TPdfControl::ShownPartRendered() const {
-  return !FPageImage || FPageImage->ViewComplete();
+  return !FPageImage || (FPageImage->ViewComplete() && FToShow.Empty());
 }
 
 bool TPdfControl::PageImageRendered() const {
-  return !FPageImage || FPageImage->Complete();
+  return !FPageImage || (FPageImage->Complete() && FToShow.Empty());
 }
 
 bool TPdfControl::PageMadeReady(int Index) const {
@@ -62,6 +64,7 @@ void TPdfControl::DropPageImage() {
   FPageImageRenders += FPageImage->Renders();
   FTileCost = FPageImage->Cost().ForAnotherPage();
   FPageImage.reset();
+  FToShow.Clear();
 }
 
 TPageDrawing TPdfControl::PageDrawing() const {
@@ -99,12 +102,20 @@ void TPdfControl::StepPageImage(bool InPaint) {
 }
 
 void TPdfControl::RefreshRenderedParts(const TRect& Painted) {
-  const TRect Client = OffsetRect(ShownPagePart(), FDrawX, FDrawY);
+  const TRect View = ShownPagePart();
+  FToShow.Shown(OffsetRect(Painted, -FDrawX, -FDrawY));
   for (const TRect& Part : FPageImage->TakeFinished()) {
-    const TRect R = IntersectRect(OffsetRect(Part, FDrawX, FDrawY), Client);
-    if (!IsEmptyRect(R) && !ContainsRect(Painted, R))
-      RepaintClientRect(R);
+    const TRect R = IntersectRect(Part, View);
+    if (!ContainsRect(OffsetRect(Painted, -FDrawX, -FDrawY), R))
+      FToShow.Add(R);
   }
+}
+
+// A paint costs the display in proportion to its pixels: what idle time finished reaches the
+// screen a band at a time.
+void TPdfControl::ShowRenderedParts() {
+  for (const TRect& R : FToShow.Take(ShownPixels, ShownPagePart()))
+    RepaintClientRect(OffsetRect(R, FDrawX, FDrawY));
 }
 
 void TPdfControl::HandleIdle(wxIdleEvent& Event) {
@@ -117,11 +128,26 @@ void TPdfControl::HandleIdle(wxIdleEvent& Event) {
     FPageImage->SetView(ShownPagePart());
     StepPageImage(false);
     RefreshRenderedParts({});
+    ShowRenderedParts();
+    Event.RequestMore();
+    return;
+  }
+  if (!FToShow.Empty()) {
+    ShowRenderedParts();
     Event.RequestMore();
     return;
   }
   if (!HasValidPage())
     return;
+  if (!FAheadDue) {
+    if (!FAheadTimer.IsRunning())
+      FAheadTimer.StartOnce(AheadDelayMs);
+    return;
+  }
+  if (CloseWaitingPage()) {
+    Event.RequestMore();
+    return;
+  }
   // The text of the page shown, which the cursor and the selection read.
   if (!FPagesAhead.TextAsked(FPageIndex)) {
     FPagesAhead.MarkTextAsked(FPageIndex);
@@ -129,12 +155,7 @@ void TPdfControl::HandleIdle(wxIdleEvent& Event) {
     Event.RequestMore();
     return;
   }
-  if (!FAheadDue) {
-    if (!FAheadTimer.IsRunning())
-      FAheadTimer.StartOnce(AheadDelayMs);
-    return;
-  }
-  if (CloseWaitingPage() || WorkAhead())
+  if (WorkAhead())
     Event.RequestMore();
 }
 
@@ -194,6 +215,7 @@ void TPdfControl::LeavePage(int Old, int New) {
     FPageImageRenders += FPageImage->Renders();
     FTileCost = FPageImage->Cost().ForAnotherPage();
     FPagesAhead.Keep(Old, std::move(FPageImage));
+    FToShow.Clear();
   } else {
     DropPageImage();
     ClosePage(Old);
