@@ -103,10 +103,11 @@ void TPdfControl::StepPageImage(bool InPaint) {
 
 void TPdfControl::RefreshRenderedParts(const TRect& Painted) {
   const TRect View = ShownPagePart();
-  FToShow.Shown(OffsetRect(Painted, -FDrawX, -FDrawY));
+  const TRect PaintedOnPage = OffsetRect(Painted, -FDrawX, -FDrawY);
+  FToShow.Shown(PaintedOnPage);
   for (const TRect& Part : FPageImage->TakeFinished()) {
     const TRect R = IntersectRect(Part, View);
-    if (!ContainsRect(OffsetRect(Painted, -FDrawX, -FDrawY), R))
+    if (!ContainsRect(PaintedOnPage, R))
       FToShow.Add(R);
   }
 }

@@ -7,8 +7,6 @@ namespace {
 
 using TMillis = std::chrono::duration<double, std::milli>;
 
-// Parts kept: the latest, as the drawing changes across the page.
-constexpr std::size_t Kept = 16;
 // How much a part's area may change from what the last part says suits the budget: timings are
 // noisy, and one mistaken estimate should not cost a long pause.
 constexpr double Growth = 2;
@@ -48,9 +46,8 @@ void TTileCost::Record(int Side, long long Pixels, TDuration Time) {
   // A call over empty paper costs next to nothing; one over the drawing about a part's time.
   if (Sample.Millis >= MetMillis)
     FMet = Sample;
-  FSamples.push_back(Sample);
-  if (FSamples.size() > Kept)
-    FSamples.erase(FSamples.begin());
+  FLast = Sample;
+  ++FRecorded;
 }
 
 double TTileCost::Walk() const {
@@ -66,12 +63,12 @@ double TTileCost::AreaFor(const TSample& Sample, double Millis) {
 }
 
 int TTileCost::NextSide(TDuration Budget) const {
-  if (FSamples.empty())
+  if (FLast.Pixels <= 0)
     return std::min(FirstSide, FCap);
   if (FWalks.empty() || FSinceWalk >= PartsPerWalk)
     return MinSide;
   const double Target = std::max(TMillis(Budget).count(), WalkShare * Walk());
-  double Area = AreaFor(FSamples.back(), Target);
+  double Area = AreaFor(FLast, Target);
   if (FMet.Pixels > 0) {
     // Over empty paper parts grow no further than a little past what suited the drawing met
     // last; on another page or at another size, the first part is a quarter of that.
@@ -86,12 +83,13 @@ int TTileCost::NextSide(TDuration Budget) const {
 
 TTileCost TTileCost::ForAnotherPage() const {
   TTileCost Next;
-  Next.FSamples = FSamples;
+  Next.FLast = FLast;
+  Next.FRecorded = FRecorded;
   Next.FWalks = FWalks;
   Next.FMet = FMet;
   Next.FSinceWalk = FSinceWalk;
   Next.FDrawingPixels = FDrawingPixels;
-  Next.FPageStarts = !FSamples.empty();
+  Next.FPageStarts = FLast.Pixels > 0;
   return Next;
 }
 
@@ -101,10 +99,9 @@ TTileCost TTileCost::ForDrawing(long long DrawingPixels) const {
   if (FDrawingPixels <= 0 || DrawingPixels <= 0 || DrawingPixels == FDrawingPixels)
     return Next;
   const double Ratio = static_cast<double>(DrawingPixels) / static_cast<double>(FDrawingPixels);
-  for (TSample& Sample : Next.FSamples)
-    Sample.Pixels *= Ratio;
+  Next.FLast.Pixels *= Ratio;
   Next.FMet.Pixels *= Ratio;
   Next.FCap = Unlimited; // a part that overran limits the parts of its own drawing only
-  Next.FPageStarts = !FSamples.empty();
+  Next.FPageStarts = FLast.Pixels > 0;
   return Next;
 }

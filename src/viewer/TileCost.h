@@ -40,7 +40,8 @@ public:
   // scale with the area of the whole page as drawn, DrawingPixels. The first part there is a
   // quarter of the area learnt too; the limit a part that overran set stays with its drawing.
   TTileCost ForDrawing(long long DrawingPixels) const;
-  int Recorded() const { return static_cast<int>(FSamples.size()); }
+  // Parts recorded that size the parts after them.
+  int Recorded() const { return FRecorded; }
 
 private:
   struct TSample {
@@ -52,11 +53,12 @@ private:
   // What a call costs whatever its part, milliseconds: the middle of its last measures.
   double Walk() const;
 
-  std::vector<TSample> FSamples; // the most recent last
-  std::vector<double> FWalks;    // the last measures of the walk, the most recent last
-  TSample FMet{};                // the last part that met the drawing, if any (Pixels > 0)
-  int FSinceWalk = 0;            // parts recorded since the last measure of the walk
-  int FCap = Unlimited;          // set by a part that overran
-  long long FDrawingPixels = 0;  // of the whole page as drawn when the samples were taken
-  bool FPageStarts = false;      // nothing recorded yet on the page
+  TSample FLast{}; // the last part recorded (Pixels > 0 once there is one)
+  int FRecorded = 0;
+  std::vector<double> FWalks;   // the last measures of the walk, the most recent last
+  TSample FMet{};               // the last part that met the drawing, if any (Pixels > 0)
+  int FSinceWalk = 0;           // parts recorded since the last measure of the walk
+  int FCap = Unlimited;         // set by a part that overran
+  long long FDrawingPixels = 0; // of the whole page as drawn when the samples were taken
+  bool FPageStarts = false;     // nothing recorded yet on the page
 };
