@@ -230,17 +230,18 @@ std::vector<TPageImage::TPaintLayer> TPageImage::LayersIn(const TRect& Clip, int
 }
 
 void TPageImage::Paint(TPaintTarget& Target, int X, int Y) const {
-  for (const TPaintLayer& Layer : LayersIn(Target.ClipBox(), X, Y)) {
+  Paint(Target, X, Y, LayersIn(Target.ClipBox(), X, Y));
+}
+
+void TPageImage::Paint(TPaintTarget& Target, int X, int Y,
+                       const std::vector<TPaintLayer>& Layers) const {
+  for (const TPaintLayer& Layer : Layers) {
     const TRect& R = Layer.Area;
     if (Layer.Piece)
       Target.DrawImage(PartOf(*Layer.Piece, R), X + R.Left, Y + R.Top);
     else
       Target.FillRect(OffsetRect(R, X, Y), FPaper);
   }
-}
-
-bool TPageImage::Layered(const TRect& Clip, int X, int Y) const {
-  return LayersIn(Clip, X, Y).size() > 1;
 }
 
 bool TPageImage::Light() const {

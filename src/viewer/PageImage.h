@@ -46,12 +46,17 @@ public:
   bool ViewComplete() const;
   bool Complete() const;
 
-  // Draws the image with the page's top-left corner at (X, Y) of Target; what is not rendered
+  // A rectangle of what a paint draws (page pixels): a piece's pixels, or the paper.
+  struct TPaintLayer {
+    const TPagePiece* Piece; // null: the paper
+    TRect Area;
+  };
+  // What a paint of Clip draws with the page's top-left corner at (X, Y): what is not rendered
   // shows the paper.
+  std::vector<TPaintLayer> LayersIn(const TRect& Clip, int X, int Y) const;
+  // Draws Layers, or those of Target's clip box, with the page's top-left corner at (X, Y).
+  void Paint(TPaintTarget& Target, int X, int Y, const std::vector<TPaintLayer>& Layers) const;
   void Paint(TPaintTarget& Target, int X, int Y) const;
-  // Paint draws more than one rectangle into Clip: paper and pictures, or pictures of several
-  // pieces.
-  bool Layered(const TRect& Clip, int X, int Y) const;
   // The page is drawn in one call of the engine per area, whatever its size.
   bool Light() const;
   // The page-pixel areas whose picture changed since the last call.
@@ -60,12 +65,6 @@ public:
   int Renders() const;
 
 private:
-  // A rectangle of what Paint draws (page pixels): a piece's pixels, or the paper.
-  struct TPaintLayer {
-    const TPagePiece* Piece; // null: the paper
-    TRect Area;
-  };
-  std::vector<TPaintLayer> LayersIn(const TRect& Clip, int X, int Y) const;
   TPagePiece* NextPiece(bool ViewOnly);
   TPagePiece* NextRepair(bool ViewOnly);
   TPagePiece* NewViewPiece();

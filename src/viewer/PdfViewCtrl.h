@@ -277,7 +277,9 @@ private:
   // Painting.
   void HandlePaint(wxPaintEvent& Event);
   void UpdatePageImage(TPdfPage& Page);
-  void PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page);
+  // Layers: what the page image draws into the paint's clip.
+  void PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page,
+                      const std::vector<TPageImage::TPaintLayer>& Layers);
   void RenderPageImage(TOffscreenSurface& Target, int X, int Y, TPdfPage& Page);
   void PaintSelection(TOffscreenSurface& Target, TPdfPage& Page);
   void PaintFormSelection(TOffscreenSurface& Target, TPdfPage& Page);

@@ -38,15 +38,17 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
     return;
   }
   UpdatePageImage(*Page);
+  const auto Layers = FPageImage ? FPageImage->LayersIn(Clip, FDrawX, FDrawY)
+                                 : std::vector<TPageImage::TPaintLayer>{};
   // A picture of several rectangles is put together off the screen, and reaches it in one piece.
-  const bool Layered = FPageImage && FPageImage->Layered(Clip, FDrawX, FDrawY);
+  const bool Layered = Layers.size() > 1;
   if (!FBufferedPageDraw || Layered || FSelection.Active() || !FHighlightTextRects.empty() ||
       !FFormOutputSelectedRects.empty()) {
     if (IsEmptyRect(Clip))
       return;
     TOffscreenSurface Surface(Clip);
     FillBackgroundBands(Surface, Size.x, Size.y, GetPageRect(), Background);
-    PaintPageImage(Surface, &Surface, *Page);
+    PaintPageImage(Surface, &Surface, *Page, Layers);
     if (FSelection.Active())
       PaintSelection(Surface, *Page);
     PaintFormSelection(Surface, *Page);
@@ -63,7 +65,7 @@ void TPdfControl::HandlePaint(wxPaintEvent&) {
   } else {
     TDevicePaintTarget Target(DC, Clip);
     FillBackgroundBands(Target, Size.x, Size.y, GetPageRect(), Background);
-    PaintPageImage(Target, nullptr, *Page);
+    PaintPageImage(Target, nullptr, *Page, Layers);
     PaintBorderShadow(Target);
     RaisePaint(DC);
   }
@@ -83,7 +85,8 @@ void TPdfControl::UpdatePageImage(TPdfPage& Page) {
 }
 
 // Without buffering every paint renders the page anew, in one piece.
-void TPdfControl::PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page) {
+void TPdfControl::PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surface, TPdfPage& Page,
+                                 const std::vector<TPageImage::TPaintLayer>& Layers) {
   if (!FBufferedPageDraw && Surface) {
     DropPageImage();
     FRenderedPageIndex = -1;
@@ -91,7 +94,7 @@ void TPdfControl::PaintPageImage(TPaintTarget& Target, TOffscreenSurface* Surfac
     return;
   }
   if (FPageImage && FDrawWidth > 0 && FDrawHeight > 0)
-    FPageImage->Paint(Target, FDrawX, FDrawY);
+    FPageImage->Paint(Target, FDrawX, FDrawY, Layers);
 }
 
 // The page colour is the paper the page is drawn on.
